@@ -1,0 +1,34 @@
+# How a layer and a program are built. Each takes every source file below its folder.
+add_library(settings INTERFACE)
+target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(settings INTERFACE GLM_FORCE_CTOR_INIT)
+target_compile_options(settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
+target_link_libraries(settings INTERFACE glm::glm fmt::fmt Threads::Threads)
+
+function(tiptoe_add_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${ARGN} "")
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PRIVATE settings)
+    if(TIPTOE_PRECOMPILE)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    endif()
+endfunction()
+
+# tiptoe_add_layer(name [EXCEPT file...]) makes the archive `name_code` and the target `name` to link against.
+# That takes the whole archive, because a class that only content names is reached through reflection alone.
+function(tiptoe_add_layer name)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    list(TRANSFORM ARG_EXCEPT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    add_library(${name}_code STATIC)
+    tiptoe_add_sources(${name}_code ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_EXCEPT})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE settings $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>)
+endfunction()
+
+# tiptoe_add_program(name folder library...)
+function(tiptoe_add_program name folder)
+    add_executable(${name})
+    tiptoe_add_sources(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
