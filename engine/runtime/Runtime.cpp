@@ -1,0 +1,156 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/reflect/Value.h"
+#include "engine/runtime/Core.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+namespace {
+
+Runtime* theRuntime = nullptr;
+
+void Advance(FrameTimes& times, double clockReading) {
+    const double elapsed = clockReading - std::exchange(times.lastClockReading, clockReading);
+    const double real = std::clamp<double>(elapsed, 0, Time::kMaxDeltaTime);
+    const double scaled = real * times.timeScale;
+    times.unscaledDeltaTime = float(real);
+    times.unscaledTime += real;
+    times.deltaTime = float(scaled);
+    times.time += scaled;
+    times.physicsLead -= scaled;
+    ++times.frameCount;
+}
+
+} // namespace
+
+Runtime::Runtime(Platform platform) : _platform(std::move(platform)), _core(std::make_unique<Core>(_platform)) {
+    if (theRuntime || !_platform.clock || !_platform.store) {
+        throw Error(theRuntime ? "An engine runs already." : "The engine needs a clock and a store.");
+    }
+    _core->times.lastClockReading = _platform.clock->MonotonicSeconds();
+    theRuntime = this;
+}
+
+Runtime::~Runtime() {
+    Guard([this] { Shutdown(); });
+    // Assets may hold on to a system's resources, and systems to assets; both can still reach the engine.
+    _core->resources._loaded.clear();
+    while (!_systems.empty()) {
+        const auto last = std::move(_systems.back());
+        _systems.pop_back();
+        std::ranges::replace(_slots, last.get(), nullptr);
+    }
+    theRuntime = nullptr;
+}
+
+Runtime& Runtime::Get() {
+    if (!theRuntime) {
+        throw Error("No engine is running.");
+    }
+    return *theRuntime;
+}
+
+bool Runtime::isRunning() { return theRuntime != nullptr; }
+
+void Runtime::RunFrame() {
+    Scheduler& scheduler = _core->scheduler;
+    Advance(_core->times, _platform.clock->MonotonicSeconds());
+
+    _core->resources.RunRequests();
+    _core->scenes.RunOperations();
+    DeliverMessages();
+    RunPhase(Phase::Input);
+
+    RunFixedSteps();
+    RunPhase(Phase::Interpolate);
+
+    scheduler.RunStarts();
+    scheduler.Run(Scheduler::Hook::Update);
+    scheduler.RunRoutines();
+    scheduler.RunCalls();
+    RunPhase(Phase::Agents);
+    RunPhase(Phase::Animation);
+    RunPhase(Phase::Tweens);
+    scheduler.Run(Scheduler::Hook::LateUpdate);
+
+    RunPhase(Phase::Layout);
+    RunPhase(Phase::Draw);
+
+    scheduler.RunEndOfFrameRoutines();
+    _core->scenes.RunDestruction();
+    _platform.store->Commit();
+}
+
+void Runtime::PostMessage(std::string objectName, std::string method, std::string text) {
+    const std::scoped_lock lock(_core->messageMutex);
+    _core->messages.push_back({std::move(objectName), std::move(method), std::move(text)});
+}
+
+void Runtime::Quit(int status) {
+    if (_exitStatus.value_or(0) == 0) {
+        _exitStatus = status;
+    }
+}
+
+void Runtime::Shutdown() {
+    if (std::exchange(_hasShutDown, true)) {
+        return;
+    }
+    Quit();
+    _core->scenes.AnnounceQuit();
+    RunFrame();
+    _core->scenes.DestroyEverything();
+    _core->scheduler = {};
+    _platform.store->Commit();
+}
+
+std::size_t Runtime::NewSystemSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+System& Runtime::AddSystem(std::size_t slot, std::unique_ptr<System> system) {
+    _slots.resize(std::max(_slots.size(), slot + 1));
+    _slots[slot] = system.get();
+    return *_systems.emplace_back(std::move(system));
+}
+
+void Runtime::RunPhase(Phase phase) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) { // NOLINT(*-loop-convert): a system may bring another
+        Guard([&] { _systems[i]->Run(phase); });
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    // Physics runs until it has caught up with the frame, so interpolation shows the present and adds no lag.
+    constexpr double kStep = 1.0 / 60;
+    static_assert(float(kStep) == Time::kFixedDeltaTime);
+    FrameTimes& times = _core->times;
+    times.isInFixedStep = true;
+    for (; !Scheduler::HasCome(0, times.physicsLead); times.physicsLead += kStep) {
+        _core->scheduler.Run(Scheduler::Hook::FixedUpdate);
+        RunPhase(Phase::FixedStep);
+    }
+    times.isInFixedStep = false;
+}
+
+void Runtime::DeliverMessages() {
+    std::vector<Core::Message> messages;
+    {
+        const std::scoped_lock lock(_core->messageMutex);
+        messages.swap(_core->messages);
+    }
+    for (const auto& [objectName, method, text] : messages) {
+        const Ref<SceneObject> receiver = SceneObject::Find(objectName);
+        if (!receiver || !receiver->SendMessage(method, text)) {
+            Log::Warning(fmt::format("The message {} for \"{}\" has no receiver.", method, objectName));
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,179 @@
+#include "engine/storage/SqliteStore.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DatabaseError : Error {
+    DatabaseError(const char* message, int resultCode) : Error(message), code(resultCode) {}
+
+    /// The file is at fault, not the disk. A plain error is what a table of another shape gives.
+    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+} // namespace
+
+/// Keeps other processes off the save. The system lifts it however this one ends.
+class SqliteStore::FileLock {
+public:
+    explicit FileLock(const std::string& savePath)
+        : _file(open((savePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (_file < 0) {
+            throw Error(fmt::format("The save {} cannot be written: {}.", savePath, std::strerror(errno)));
+        }
+        if (flock(_file, LOCK_EX | LOCK_NB) != 0) {
+            close(_file);
+            throw Error(fmt::format("The save {} is in use by another copy of the game.", savePath));
+        }
+    }
+    ~FileLock() { close(_file); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int _file;
+};
+
+class SqliteStore::Database {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit Database(const std::string& path) {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open(path.c_str(), &handle);
+        _handle.reset(handle);
+        Check(result);
+    }
+
+    std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) const {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(_handle.get(), sql, -1, &prepared, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, &sqlite3_finalize);
+        for (int index = 1; const std::string_view text : arguments) {
+            Check(sqlite3_bind_text(prepared, index++, text.data(), int(text.size()), SQLITE_STATIC));
+        }
+        std::vector<Row> rows;
+        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) {
+            Row& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(prepared, column));
+                row.emplace_back(bytes, bytes + sqlite3_column_bytes(prepared, column));
+            }
+        }
+        return rows;
+    }
+
+    /// Harmless outside a transaction.
+    void RollBack() const { sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    /// Closing would otherwise fold the write-ahead log into the file and delete it.
+    void LeaveFilesAlone() const { sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+private:
+    int Check(int result) const {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw DatabaseError(sqlite3_errmsg(_handle.get()), result);
+        }
+        return result;
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _handle{nullptr, &sqlite3_close};
+};
+
+std::string DefaultDataFolder(std::string_view name) {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/') {
+        return fs::path(dataHome) / name;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || *home == '\0') {
+        throw Error("There is no folder for the save: neither XDG_DATA_HOME nor HOME is set.");
+    }
+    return fs::path(home) / ".local/share" / name;
+}
+
+SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
+    std::error_code problem;
+    if (fs::create_directories(fs::absolute(_path).parent_path(), problem); problem) {
+        throw Error(fmt::format("The save {} cannot be written: {}.", _path, problem.message()));
+    }
+    _lock = std::make_unique<FileLock>(_path);
+    for (bool isFresh = false; !_database; isFresh = true) {
+        try {
+            Open();
+        } catch (const DatabaseError& error) {
+            if (isFresh || !error.meansDamage()) {
+                throw Error(fmt::format("The save {} cannot be opened: {}.", _path, error.what()));
+            }
+            _database->LeaveFilesAlone();
+            _database.reset();
+            MoveAside();
+        }
+    }
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Open() {
+    _database = std::make_unique<Database>(_path);
+    _database->Run("PRAGMA journal_mode = WAL");
+    _database->Run("PRAGMA synchronous = FULL");
+    if (_database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
+        throw DatabaseError("the file is damaged", SQLITE_CORRUPT);
+    }
+    _database->Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    for (Database::Row& row : _database->Run("SELECT key, value FROM store ORDER BY rowid")) {
+        Restore(row[0], std::move(row[1]));
+    }
+}
+
+void SqliteStore::MoveAside() const {
+    std::string aside = _path + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged{}", _path, number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(_path + suffix)) {
+            fs::rename(_path + suffix, aside + suffix);
+        }
+    }
+    Log::Warning(fmt::format("The save is damaged. It has been moved to {}, and the game starts fresh.", aside));
+}
+
+bool SqliteStore::Persist(const Changes& changes) {
+    try {
+        _database->Run("BEGIN IMMEDIATE");
+        for (const auto& [key, text] : changes) {
+            if (text) {
+                _database->Run("INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+                               {key, *text});
+            } else {
+                _database->Run("DELETE FROM store WHERE key = ?1", {key});
+            }
+        }
+        _database->Run("COMMIT");
+        _isFailing = false;
+    } catch (const DatabaseError& error) {
+        _database->RollBack();
+        if (!std::exchange(_isFailing, true)) {
+            Log::Error(fmt::format("Progress cannot be saved to {}: {}. The last save is kept.", _path, error.what()));
+        }
+    }
+    return !_isFailing;
+}
+
+} // namespace Engine
