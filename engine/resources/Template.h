@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
-
-class Json;
 
 /// A tree of objects to make copies of, stored as "name.prefab.json". Each node is a JSON object:
 ///
@@ -17,21 +16,24 @@ class Json;
 ///     "children"     an array of nodes
 ///
 /// A component or a child that the base already has is changed, not added again; a child's name may be a path into
-/// the base. A member that is an asset takes a resource path or the asset's members; one that is a `Ref` takes the
-/// path of a node, from the node that holds it ("." for that node itself).
+/// the base, and its own "base" is then laid over it. A member that is an asset takes a resource path or the asset's
+/// members; one that is a `Ref` takes the path of a node, from the node that holds it ("." for that node itself).
 class Template final : public Asset {
 public:
     /// Throws, naming the node and the member, when the description is faulty.
-    Template(const std::string& name, const Json& description);
+    Template(const std::string& name, Json description);
 
     /// The tree that is copied. It is in no loaded scene, so none of its hooks ever run.
     SceneObject& root() const { return *_scene.roots().front(); }
+
+    const Json& description() const { return _description; }
 
     Ref<SceneObject> Instantiate(const Ref<Transform>& parent = nullptr) const {
         return SceneObject::Instantiate(root(), parent);
     }
 
 private:
+    Json _description;
     Scene _scene;
 
     REFLECTED

@@ -12,7 +12,7 @@ float deltaTime();         ///< The game time this frame covers; inside a physic
 float unscaledDeltaTime(); ///< The real time this frame covers.
 double time();             ///< Game time up to this frame.
 double unscaledTime();     ///< Real time up to this frame, without stalls.
-float fixedStepFraction(); ///< How far this frame lies beyond the last physics step, from 0 to 1.
+float fixedStepFraction(); ///< Where this frame lies between the last two physics steps, from 0 to 1.
 std::int64_t frameCount(); ///< 0 before the first frame.
 
 float timeScale();

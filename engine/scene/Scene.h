@@ -15,6 +15,8 @@ public:
 
     /// A new object: the last child of `parent`, which must be of this scene, or else the last root.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// The same, as a copy of `original` and all below it.
+    SceneObject& CopyObject(const SceneObject& original, std::string name, SceneObject* parent = nullptr);
 
     std::string ToString() const override { return _name; }
 

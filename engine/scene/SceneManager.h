@@ -73,7 +73,8 @@ private:
     void AnnounceQuit() const;
     void DestroyEverything();
     void RunDestruction();
-    static void Free(Object& object);
+    void End(Object& doomed);
+    void Free(Object& doomed);
 
     /// Calls `hook` on the components of `root` and all below it, whatever the hook does to the hierarchy.
     void ForEachComponent(SceneObject& root, void (*hook)(Component&));

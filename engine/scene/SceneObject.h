@@ -129,9 +129,14 @@ private:
 
     SceneObject(std::string name, Scene& scene, SceneObject* parent);
 
+    /// Null for an empty handle; throws for a stale one.
+    static SceneObject* OwnerOf(const Ref<Transform>& transform);
+
+    void Adopt(Component& component);
     Component& Attach(std::unique_ptr<Component> component);
     Component& ReplaceTransform(std::unique_ptr<Component> replacement);
     List& siblings() const;
+    List::iterator place() const;
     std::unique_ptr<SceneObject> Detach();
     void MoveTo(Scene& scene, SceneObject* parent);
     void AnnounceMove(SceneObject* formerParent);

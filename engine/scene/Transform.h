@@ -44,7 +44,7 @@ public:
     void LookAt(Vec3 worldPoint);   ///< Does nothing for the object's own position.
 
     Ref<Transform> parent() const;
-    /// Takes effect at once and makes the object the last child, or a root of its scene for null.
+    /// Takes effect at once: the object becomes the last child of a new parent, or a root of its scene for null.
     void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
     bool IsChildOf(const Transform& ancestor) const; ///< True for the transform itself too.
 
@@ -72,6 +72,7 @@ protected:
     virtual void OnReparented(bool /*worldPositionStays*/) {}
 
 private:
+    friend class Scene;
     friend class SceneObject;
 
     Transform* parentTransform() const;
