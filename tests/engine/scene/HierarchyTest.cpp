@@ -1,0 +1,110 @@
+#include "tests/engine/scene/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using HierarchyTest = EngineTest;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
+
+Transform& NewNode(std::string name, const Ref<Transform>& parent = nullptr) {
+    return SceneObject::Create(std::move(name), parent)->transform();
+}
+
+TEST(MathTest, AnglesFollowTheLeftHandedConvention) {
+    EXPECT_THAT(Euler({0, 90, 0}) * kForward, IsNear(kRight));
+    EXPECT_THAT(Euler({90, 0, 0}) * kForward, IsNear(-kUp));
+    EXPECT_THAT(Euler({90, 90, 90}) * kRight, IsNear(kRight)) << "z, then x, then y";
+    for (const Vec3& angles : {Vec3(0), Vec3(55, 0, 0), Vec3(350, 200, 30), Vec3(270, 135, 0), Vec3(90, 45, 0)}) {
+        EXPECT_THAT(EulerAngles(Euler(angles)), IsNear(angles));
+    }
+    for (const Vec3& direction : {kRight, -kForward, kUp, -kUp, Normalized(Vec3(1, 2, 3))}) {
+        EXPECT_THAT(LookRotation(direction) * kForward, IsNear(direction));
+    }
+}
+
+TEST_F(HierarchyTest, WorldPosesFollowTheirParentsAndCanSurviveReparenting) {
+    Transform& parent = NewNode("parent");
+    Transform& child = NewNode("child", parent);
+    child.localPosition({0, 0, 1});
+    const auto version = child.version();
+    parent.position({10, 0, 0});
+    parent.eulerAngles({0, 90, 0});
+    parent.localScale(Vec3(2));
+    EXPECT_THAT(child.position(), IsNear(Vec3(12, 0, 0)));
+    EXPECT_NE(child.version(), version);
+
+    child.SetParent(nullptr);
+    EXPECT_THAT(child.localPosition(), IsNear(Vec3(12, 0, 0)));
+    EXPECT_THAT(child.localScale(), IsNear(Vec3(2)));
+    EXPECT_THAT(child.forward(), IsNear(kRight));
+    child.SetParent(parent, false);
+    EXPECT_THAT(child.position(), IsNear(Vec3(10, 0, -24)));
+    EXPECT_THROW(parent.SetParent(child), Error);
+}
+
+TEST_F(HierarchyTest, PathLookupBacktracksAndSkipsDestroyedChildren) {
+    Transform& root = NewNode("root");
+    NewNode("other", NewNode("line", root));
+    Transform& doomed = NewNode("slider", NewNode("line", root));
+    Transform& wanted = NewNode("slider", NewNode("line", root));
+    EXPECT_EQ(root.Find("line/slider"), &doomed);
+    doomed.sceneObject().Destroy();
+    EXPECT_EQ(root.Find("line/slider"), &wanted);
+    EXPECT_FALSE(root.Find("slider"));
+
+    wanted.parent()->SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), wanted.parent());
+    EXPECT_THROW(root.GetChild(3), Error);
+}
+
+TEST_F(HierarchyTest, InstantiationCopiesSettingsAndRemapsInnerReferences) {
+    const auto outsider = NewProbe("outsider");
+    const auto original = NewProbe("original");
+    const auto child = NewProbe("child", original->transform(), false);
+    original->number = 5;
+    original->target = child->transform();
+    original->friends = {child, outsider};
+    original->listeners.Add([] {});
+
+    const auto copy = SceneObject::Instantiate(original->sceneObject(), child->transform())->GetComponent<Probe>();
+    child->sceneObject().SetActive(true);
+    const auto copiedChild = copy->transform().GetChild(0);
+    EXPECT_EQ(copy->name(), "original(Clone)");
+    EXPECT_EQ(copy->numberAtCreation, 5);
+    EXPECT_EQ(copy->target, copiedChild);
+    EXPECT_THAT(copy->friends, testing::ElementsAre(copiedChild->GetComponent<Probe>(), outsider));
+    EXPECT_FALSE(copiedChild->sceneObject().activeSelf());
+    EXPECT_TRUE(copy->listeners.empty());
+}
+
+TEST_F(HierarchyTest, ScenesLoadAdditivelyAndKeptObjectsOutliveThem) {
+    WriteAsset("scene/First.prefab.json", R"({"children": [
+        {"name": "kept", "components": {"Probe": {"target": "../left"}}}, {"name": "left"}]})");
+    WriteAsset("scene/Second.prefab.json", "{}");
+    SceneManager& scenes = SceneManager::Get();
+    const auto first = scenes.Load("First");
+    const auto kept = SceneObject::Find("kept");
+    const auto left = kept->GetComponent<Probe>()->target;
+    EXPECT_EQ(left, &SceneObject::Find("left")->transform());
+    kept->KeepAcrossLoads();
+
+    const auto tooEarly = scenes.UnloadAsync("First");
+    const auto missing = scenes.LoadAsync("Third");
+    const auto second = scenes.LoadAsync("Second");
+    EXPECT_FALSE(second->isDone);
+    RunFrames();
+    EXPECT_TRUE(second->succeeded && missing->isDone);
+    EXPECT_FALSE(tooEarly->succeeded || missing->succeeded);
+    EXPECT_EQ(scenes.activeScene(), first);
+
+    scenes.UnloadAsync("First");
+    RunFrames();
+    EXPECT_FALSE(first || left);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(scenes.activeScene()->name(), "Second");
+}
+
+} // namespace
+} // namespace Testing
