@@ -1,7 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
 #include "engine/reflect/Value.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Core.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/KeyValueStore.h"
@@ -34,6 +36,8 @@ Runtime::Runtime(Platform platform) : _platform(std::move(platform)), _core(std:
     }
     _core->times.lastClockReading = _platform.clock->MonotonicSeconds();
     theRuntime = this;
+    Use<Input>();
+    Use<Renderer>();
 }
 
 Runtime::~Runtime() {

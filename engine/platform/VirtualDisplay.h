@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/platform/Display.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+/// A display for tests and tools. Its input is handed in, and it touches OpenGL only for the frames it is asked to
+/// keep.
+class VirtualDisplay final : public Display {
+public:
+    explicit VirtualDisplay(glm::ivec2 size = {750, 1624}) : _size(size) {}
+
+    /// Only before the first capture.
+    void Resize(glm::ivec2 size) { _size = size; }
+    /// The event arrives in the next frame.
+    void Send(InputEvent event) { _pending.push_back(std::move(event)); }
+
+    /// Has the next frame drawn into `picture`.
+    void Capture() { _isCapturing = true; }
+    const Bitmap& picture() const { return _picture; }
+
+    glm::ivec2 size() const override { return _size; }
+    void Poll(std::vector<InputEvent>& events) override;
+    std::optional<glm::ivec2> BeginDraw() override;
+    void Present() override;
+    std::string clipboard() const override { return _clipboard; }
+    void clipboard(const std::string& text) override { _clipboard = text; }
+
+private:
+    glm::ivec2 _size;
+    std::vector<InputEvent> _pending;
+    std::string _clipboard;
+    bool _isCapturing = false;
+    Bitmap _picture;
+    std::optional<GlWindow> _window;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstddef>
+#include <span>
+#include <utility>
+
+namespace Engine {
+
+// Thin owners of OpenGL's objects. They are made and freed while the display's context is current.
+
+struct DrawCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// A square, linearly filtered texture.
+class GlTexture {
+public:
+    enum class Format { Color, Grey };
+
+    GlTexture(Format format, int size);
+    GlTexture(GlTexture&& other) noexcept : _format(other._format), _name(std::exchange(other._name, 0)) {}
+    ~GlTexture();
+
+    void Bind() const;
+    void Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) const;
+
+private:
+    Format _format;
+    unsigned _name = 0;
+};
+
+class GlProgram {
+public:
+    /// The sources come without their version line. Throws when they do not compile.
+    GlProgram(const char* vertexShader, const char* fragmentShader);
+    GlProgram(const GlProgram&) = delete;
+    ~GlProgram();
+
+    void Use() const;
+    void Set(const char* uniform, Vec3 value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+
+private:
+    unsigned _name;
+};
+
+/// Packed vertices, with or without indices.
+class GlGeometry {
+public:
+    struct Attribute {
+        int count;
+        unsigned type; ///< Floats, or bytes that stand for fractions.
+    };
+
+    explicit GlGeometry(std::initializer_list<Attribute> attributes);
+    GlGeometry(const GlGeometry&) = delete;
+    ~GlGeometry();
+
+    void SetVertices(std::span<const std::byte> vertices) const;
+    void Draw(int firstVertex, int vertexCount, DrawCounts& counts) const;
+    void Draw(std::span<const std::uint32_t> indices, DrawCounts& counts) const;
+
+private:
+    unsigned _array = 0;
+    unsigned _vertices = 0;
+    unsigned _indices = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Display.h"
+#include "engine/render/flat/Painter.h"
+#include "engine/render/solid/Light.h"
+#include "engine/render/solid/ScenePass.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr Color kBarColor = Color::FromBytes(36, 29, 61);
+
+void Clear(Color color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    ScenePass scene;
+    Painter painter;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+void Renderer::Run(Phase phase) {
+    Display* display = Runtime::Get().platform().display;
+    if (const auto origin = phase == Phase::Draw && display ? display->BeginDraw() : std::nullopt) {
+        Draw(*origin, display->size());
+        display->Present();
+    }
+}
+
+void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
+    if (!_passes) {
+        _passes = std::make_unique<Passes>();
+    }
+    _counts = {};
+    const Color background = cameras.empty() ? kBarColor : cameras.front()->backgroundColor;
+    if (origin.x > 0) {
+        Clear(kBarColor, GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, size.x, size.y);
+    }
+    Clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!cameras.empty()) {
+        const auto sun = std::ranges::find(lights, LightType::Directional, &Light::type);
+        _passes->scene.Draw(*cameras.front(), sun == lights.end() ? nullptr : *sun, drawables, _counts);
+    }
+    _passes->painter.Begin(size);
+    overlay.Notify(_passes->painter);
+    _passes->painter.Flush(origin, _counts);
+}
+
+} // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/render/solid/Material.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace Engine {
+
+REFLECT(Material, Asset, color, lit, translucent)
+
+} // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/solid/ScenePass.h"
+
+#include "engine/render/solid/Drawable.h"
+#include "engine/render/solid/Light.h"
+#include "engine/render/solid/StaticBatch.h"
+#include "engine/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+namespace {
+
+// Light is worked out for each vertex: the models are small and round, and a software rasteriser pays for every pixel.
+constexpr const char* kVertexShader = R"(
+    layout(location = 0) in vec3 position;
+    layout(location = 1) in vec4 normal;
+    layout(location = 2) in vec4 color;
+    uniform mat4 viewProjection;
+    uniform vec3 toSun, sunColor, skyColor, groundColor;
+    uniform vec3 shadowArea; // The corner in x and z, and one over the side.
+    out vec4 surface;
+    out vec3 shadow; // Where to look it up, and how much it counts.
+    void main() {
+        gl_Position = viewProjection * vec4(position, 1.0);
+        float isFloor = step(position.y, 0.04) * step(0.98, normal.y);
+        float sunlight = smoothstep(-0.25, 1.0, dot(normal.xyz, toSun));
+        vec3 light = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * sunlight;
+        light *= mix(mix(0.86, 1.0, clamp(position.y * 2.2, 0.0, 1.0)), 1.0, isFloor);
+        surface = vec4(color.rgb * mix(vec3(1.0), light, normal.w) * color.a, color.a);
+        shadow = vec3((position.xz - shadowArea.xy) * shadowArea.z, isFloor);
+    })";
+
+constexpr const char* kFragmentShader = R"(
+    uniform sampler2D shadows;
+    in vec4 surface;
+    in vec3 shadow;
+    out vec4 result;
+    void main() {
+        float shade = texture(shadows, shadow.xy).r * shadow.z;
+        result = vec4(surface.rgb * (1.0 - shade * vec3(0.42, 0.37, 0.22)), surface.a);
+    })";
+
+Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
+
+} // namespace
+
+ScenePass::ScenePass() : _program(kVertexShader, kFragmentShader), _geometry(NewGeometry()) {
+    constexpr std::uint32_t kOpen = 0;
+    _noShadows.Write({0, 0}, {1, 1}, &kOpen);
+}
+
+GlGeometry ScenePass::NewGeometry() { return GlGeometry({{3, GL_FLOAT}, {4, GL_BYTE}, {4, GL_UNSIGNED_BYTE}}); }
+
+void ScenePass::Draw(const Camera& camera, const Light* sun, std::span<Drawable* const> drawables, DrawCounts& counts) {
+    const Mat4 viewProjection = camera.viewProjectionMatrix();
+    _frustum = Frustum(viewProjection);
+    _sunDirection = sun ? sun->transform().forward() : -kUp;
+    Collect(drawables);
+
+    _program.Use();
+    _program.Set("viewProjection", viewProjection);
+    _program.Set("toSun", -_sunDirection);
+    _program.Set("sunColor", Channels(sun ? sun->color : kBlack));
+    _program.Set("skyColor", Channels(sun ? sun->skyColor : kWhite));
+    _program.Set("groundColor", Channels(sun ? sun->groundColor : kWhite));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    Draw(_solid, counts);
+    for (const Merged& merged : _merged) {
+        _program.Set("shadowArea", Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
+        merged.shadows->Bind();
+        merged.geometry->Draw(merged.indices, counts);
+    }
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    Draw(_translucent, counts);
+    glDepthMask(GL_TRUE);
+}
+
+void ScenePass::Add(const Mesh& mesh, const Mat4& localToWorld, const Material* material, Color tint) {
+    if (_frustum.Sees(mesh.BoundsAt(localToWorld))) {
+        MeshBatch& batch = material && material->translucent ? _translucent : _solid;
+        batch.Add(mesh, localToWorld, material ? material->color * tint : tint, !material || material->lit);
+    }
+}
+
+void ScenePass::Collect(std::span<Drawable* const> drawables) {
+    _merged.clear();
+    _solid.Clear();
+    _translucent.Clear();
+    // A static batch is enabled before what lies below it, so it claims those renderers before they are asked.
+    for (Drawable* drawable : drawables) {
+        drawable->Submit(*this);
+    }
+}
+
+void ScenePass::Draw(const MeshBatch& batch, DrawCounts& counts) const {
+    _noShadows.Bind();
+    _geometry.SetVertices(std::as_bytes(std::span(batch.vertices)));
+    _geometry.Draw(batch.indices, counts);
+}
+
+} // namespace Engine
