@@ -1,0 +1,30 @@
+#pragma once
+
+#include "desktop/DesktopNativeSide.h"
+#include "desktop/Options.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Desktop {
+
+/// The game, started on the desktop's native side. The front end runs its frames; destroying it is the orderly quit.
+class GameSession {
+public:
+    /// What the front end owns, and keeps alive for longer than the session.
+    struct Devices {
+        Engine::Clock& clock;
+        Engine::KeyValueStore& store;
+        Engine::Display* display = nullptr;
+        Engine::AudioDevice* audio = nullptr;
+    };
+
+    /// Starts the engine and loads the first scene. Throws when that is missing or faulty.
+    GameSession(const Options& options, const Devices& devices);
+
+    Engine::Runtime& runtime() { return _runtime; }
+
+private:
+    DesktopNativeSide _nativeSide;
+    Engine::Runtime _runtime;
+};
+
+} // namespace Desktop
