@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/sounds/Track.h"
+
+namespace Engine {
+
+/// A track whose handle is as long as the share of the content that is in view.
+class Scrollbar final : public Track {
+public:
+    float size() const { return _size; }
+    void size(float value) { Set(_size, Clamp01(value)); }
+
+private:
+    float handleShare() const override;
+
+    float _size = 0.2f;
+
+    REFLECTED
+};
+
+} // namespace Engine

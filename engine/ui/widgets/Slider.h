@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/sounds/Track.h"
+
+namespace Engine {
+
+/// Picks a value from 0 to 1, and fills its track up to there.
+class Slider final : public Track {
+public:
+    Ref<RectTransform> fillRect() const { return _fillRect; }
+    void fillRect(const Ref<RectTransform>& value) { Set(_fillRect, value); }
+
+private:
+    void Show() const override;
+
+    Ref<RectTransform> _fillRect;
+
+    REFLECTED
+};
+
+} // namespace Engine
