@@ -9,13 +9,16 @@
 namespace Engine {
 class Component;
 class Sprite;
-class Texture;
 } // namespace Engine
 
 namespace QV {
 
-/// Turns ids of the image table into pictures; an id without a row is a resource path. A picture of a sheet arrives
-/// inside the call, any other later. Each call gives a load id for `CancelLoad`, or 0 when nothing was queued.
+/// Every picture is an asset of its own, so a sprite is its own texture.
+using Texture = Sprite;
+
+/// Turns ids of the image table into pictures; an id without a row is a resource path. A picture of a sheet, which is a
+/// folder, arrives inside the call, any other later. Each call gives a load id for `CancelLoad`, or 0 when nothing was
+/// queued.
 class IImageCommon {
 public:
     using SpriteCallback = Delegate<void(const std::shared_ptr<Sprite>&)>;
@@ -24,9 +27,8 @@ public:
     virtual ~IImageCommon() = default;
 
     /// Shows the picture in the image of the target's object, which gets one if it has none. A `rect` other than the
-    /// zero rectangle is cut from the picture's texture.
-    virtual int SetImgForTarget(const Component& target, std::string_view sId, const Rect& rect = {},
-                                Vec2 v2Pivot = Vec2(0.5f)) = 0;
+    /// zero rectangle is cut from the picture, counted from its lower-left corner.
+    virtual int SetImgForTarget(const Component& target, std::string_view sId, const Rect& rect = {}) = 0;
 
     /// The callback never runs for a missing file, and gets null for a picture that its sheet lacks.
     virtual int LoadSprite(std::string_view sId, const SpriteCallback& callBack) = 0;

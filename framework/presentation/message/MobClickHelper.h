@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/presentation/message/MessageHelper.h"
+
+namespace QV {
+
+/// Reports each opening and closing of a window to analytics, and the first of each once more under an id of its own.
+class MobClickHelper final : public MessageHelper, public IMessageWindow {
+public:
+    MobClickHelper();
+
+    void AddMessage() override;
+    void RemoveMessage() override;
+    void onWindow_OnShow(const TEventArgs& e) override;
+    void onWindow_OnHide(const TEventArgs& e) override;
+
+    REFLECTED
+};
+
+} // namespace QV
