@@ -18,6 +18,7 @@ constexpr const char* kVertexShader = R"(
     layout(location = 2) in vec4 color;
     uniform mat4 viewProjection;
     uniform vec3 toSun, sunColor, skyColor, groundColor;
+    uniform vec3 toFill;     // A soft light from the camera, for the shaded side; its length is its strength.
     uniform vec3 shadowArea; // The corner in x and z, and one over the side.
     out vec4 surface;
     out vec3 shadow; // Where to look it up, and how much it counts.
@@ -26,6 +27,7 @@ constexpr const char* kVertexShader = R"(
         float isFloor = step(position.y, 0.04) * step(0.98, normal.y);
         float sunlight = smoothstep(-0.25, 1.0, dot(normal.xyz, toSun));
         vec3 light = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * sunlight;
+        light += vec3(1.0, 0.92, 0.85) * max(dot(normal.xyz, toFill), 0.0) * (1.0 - sunlight);
         light *= mix(mix(0.86, 1.0, clamp(position.y * 2.2, 0.0, 1.0)), 1.0, isFloor);
         surface = vec4(color.rgb * mix(vec3(1.0), light, normal.w) * color.a, color.a);
         shadow = vec3((position.xz - shadowArea.xy) * shadowArea.z, isFloor);
@@ -40,6 +42,9 @@ constexpr const char* kFragmentShader = R"(
         float shade = texture(shadows, shadow.xy).r * shadow.z;
         result = vec4(surface.rgb * (1.0 - shade * vec3(0.42, 0.37, 0.22)), surface.a);
     })";
+
+/// What moves is lit a little brighter than the map, so that faces read and figures stand out.
+constexpr float kFigureFill = 0.27f;
 
 Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 
@@ -68,7 +73,9 @@ void ScenePass::Draw(const Camera& camera, const Light* sun, std::span<Drawable*
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    _program.Set("toFill", -camera.transform().forward() * kFigureFill);
     Draw(_solid, counts);
+    _program.Set("toFill", Vec3(0));
     for (const Merged& merged : _merged) {
         _program.Set("shadowArea", Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
         merged.shadows->Bind();
