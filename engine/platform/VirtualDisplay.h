@@ -35,6 +35,9 @@ private:
     bool _isCapturing = false;
     Bitmap _picture;
     std::optional<GlWindow> _window;
+    // Framebuffers: an off-screen window's own has no smooth edges.
+    unsigned _drawn = 0;
+    unsigned _resolved = 0;
 };
 
 } // namespace Engine
