@@ -37,6 +37,7 @@ public:
 private:
     friend class CanvasScaler;
     friend class CanvasSystem;
+    friend class RectTransform;
 
     void OnEnable() override;
     void OnDisable() override;

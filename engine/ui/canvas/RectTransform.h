@@ -75,6 +75,7 @@ private:
     Vec2 _sizeDelta{100};
     Rect _rect;
     std::optional<Vec2> _canvasSize; // A root canvas overrules the settings.
+    bool _isNew = true;
     bool _awaitsLayout = false;
 
     REFLECTED

@@ -21,8 +21,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// While enabled: the rectangle has another size or pivot.
-    virtual void OnRectChanged() {}
     virtual LayoutSizes Measure(Axis /*axis*/) const { return {}; }
 
     void RequestLayout() const;
@@ -39,7 +37,6 @@ protected:
 
 private:
     friend class Layout;
-    friend class RectTransform;
 
     REFLECTED
 };

@@ -25,6 +25,7 @@ public:
     void OnFocusLost() override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void Press(Key key);
     void Replace(std::size_t from, std::size_t to, std::string_view typed);

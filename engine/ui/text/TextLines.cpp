@@ -1,0 +1,86 @@
+#include "engine/ui/text/TextLines.h"
+
+#include "engine/render/flat/Font.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr char32_t kNoBreakSpace = 0xa0;
+constexpr float kSpacesInTab = 4;
+constexpr float kTolerance = 1e-3f; // A rectangle fitted to a text must hold it after rounding.
+
+bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == U'\u3000'; }
+
+/// Kana, Han and full-width forms. Korean is wrapped at its spaces.
+bool IsIdeograph(char32_t code) {
+    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+           (code >= 0xff00 && code <= 0xffef);
+}
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst =
+        U",.!?:;)%、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view kNeverLast = U"(（「『【《";
+    if (IsSpace(before) || IsSpace(after)) {
+        return !IsSpace(after);
+    }
+    if (before == '-') {
+        return after > '9';
+    }
+    return (IsIdeograph(before) || IsIdeograph(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
+           kNeverLast.find(before) == std::u32string_view::npos;
+}
+
+float AdvanceOf(char32_t code, Font& font) {
+    if (code == '\t' || code == kNoBreakSpace) {
+        return font.Advance(' ') * (code == '\t' ? kSpacesInTab : 1);
+    }
+    return code < ' ' ? 0 : font.Advance(code);
+}
+
+} // namespace
+
+void TextLines::Parse(std::string_view text, bool hasTags) {
+    ParseText(text, hasTags, _characters);
+    Font& font = Font::Get();
+    _advances.clear();
+    for (const StyledCharacter& character : _characters) {
+        _advances.push_back(AdvanceOf(character.code, font));
+    }
+}
+
+void TextLines::Break(float maxWidth) {
+    _lines.clear();
+    _splitsWord = false;
+    for (std::size_t next = 0; next <= _characters.size();) {
+        next = AddLine(next, maxWidth + kTolerance);
+    }
+}
+
+float TextLines::width() const { return _lines.empty() ? 0 : std::ranges::max(_lines, {}, &Line::width).width; }
+
+bool TextLines::IsBlank(char32_t code) { return code < ' ' || IsSpace(code) || code == kNoBreakSpace; }
+
+std::size_t TextLines::AddLine(std::size_t begin, float maxWidth) {
+    std::optional<Line> wrapped;
+    float pen = 0;
+    float inkWidth = 0;
+    std::size_t i = begin;
+    for (; i < _characters.size() && _characters[i].code != '\n'; ++i) {
+        const char32_t code = _characters[i].code;
+        if (inkWidth > 0 && CanBreakBetween(_characters[i - 1].code, code)) {
+            wrapped = Line{begin, i, inkWidth};
+        }
+        if (i > begin && !IsSpace(code) && pen + _advances[i] > maxWidth) {
+            _splitsWord = _splitsWord || !wrapped;
+            return _lines.emplace_back(wrapped.value_or(Line{begin, i, inkWidth})).end;
+        }
+        pen += _advances[i];
+        inkWidth = IsSpace(code) ? inkWidth : pen;
+    }
+    _lines.push_back({begin, i, pen <= maxWidth ? pen : inkWidth});
+    return i + 1;
+}
+
+} // namespace Engine
