@@ -30,7 +30,7 @@ const Canvas& Canvas::rootCanvas() const {
 Mat4 Canvas::worldToScreenMatrix() const {
     const Canvas& root = rootCanvas();
     if (!root.camera()) {
-        return {1};
+        return Mat4(1);
     }
     const Vec3 centre(Vec2(Screen::size()) * 0.5f, 0);
     return Compose(centre, Euler(Vec3(0)), Vec3(root._scaleFactor)) * root.transform().worldToLocalMatrix();

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-REFLECT(Scrollbar, Track, size)
+REFLECT(Scrollbar, HandleTrack, size)
 
 float Scrollbar::handleShare() const {
     constexpr float kLeastToGrab = 0.06f;

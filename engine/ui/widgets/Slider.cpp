@@ -4,10 +4,10 @@
 
 namespace Engine {
 
-REFLECT(Slider, Track, fillRect)
+REFLECT(Slider, HandleTrack, fillRect)
 
 void Slider::Show() const {
-    Track::Show();
+    HandleTrack::Show();
     Span(_fillRect, 0, value());
 }
 

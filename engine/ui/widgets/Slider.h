@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tools/sounds/Track.h"
+#include "engine/ui/widgets/HandleTrack.h"
 
 namespace Engine {
 
 /// Picks a value from 0 to 1, and fills its track up to there.
-class Slider final : public Track {
+class Slider final : public HandleTrack {
 public:
     Ref<RectTransform> fillRect() const { return _fillRect; }
     void fillRect(const Ref<RectTransform>& value) { Set(_fillRect, value); }

@@ -7,7 +7,7 @@ namespace Engine {
 enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// What a slider and a scrollbar share: a handle that moves within its parent, and a value from 0 to 1.
-class Track : public Selectable, public IDragHandler {
+class HandleTrack : public Selectable, public IDragHandler {
 public:
     Signal<float> onValueChanged;
 

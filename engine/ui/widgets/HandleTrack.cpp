@@ -1,12 +1,12 @@
-#include "engine/ui/widgets/Track.h"
+#include "engine/ui/widgets/HandleTrack.h"
 
 #include "engine/reflect/Reflect.h"
 
 namespace Engine {
 
-REFLECT(Track, Selectable, direction, value, handleRect)
+REFLECT(HandleTrack, Selectable, direction, value, handleRect)
 
-void Track::value(float value) {
+void HandleTrack::value(float value) {
     const float former = _value;
     SetValueWithoutNotify(value);
     if (_value != former) {
@@ -14,7 +14,7 @@ void Track::value(float value) {
     }
 }
 
-void Track::OnPointerDown(const PointerEvent& event) {
+void HandleTrack::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     const bool isOnHandle = _handleRect && _handleRect->screenRect().Contains(event.position);
     _grip = isOnHandle ? _value - ValueAt(event.position).value_or(_value) : 0;
@@ -23,23 +23,23 @@ void Track::OnPointerDown(const PointerEvent& event) {
     }
 }
 
-void Track::OnDrag(const PointerEvent& event) {
+void HandleTrack::OnDrag(const PointerEvent& event) {
     if (const auto pointed = ValueAt(event.position); pointed && isUsable()) {
         value(*pointed + _grip);
     }
 }
 
-void Track::OnEnable() {
+void HandleTrack::OnEnable() {
     Selectable::OnEnable();
     Show();
 }
 
-void Track::Show() const {
+void HandleTrack::Show() const {
     const float start = _value * (1 - handleShare());
     Span(_handleRect, start, start + handleShare());
 }
 
-void Track::Span(const Ref<RectTransform>& part, float from, float to) const {
+void HandleTrack::Span(const Ref<RectTransform>& part, float from, float to) const {
     if (part) {
         Vec2 min(0);
         Vec2 max(1);
@@ -50,7 +50,7 @@ void Track::Span(const Ref<RectTransform>& part, float from, float to) const {
     }
 }
 
-std::optional<float> Track::ValueAt(Vec2 screenPoint) const {
+std::optional<float> HandleTrack::ValueAt(Vec2 screenPoint) const {
     const Ref<RectTransform> lane = _handleRect ? _handleRect->parent().As<RectTransform>() : nullptr;
     const RectTransform& frame = lane ? *lane : rectTransform();
     const auto local = frame.ScreenToLocalPoint(screenPoint);
