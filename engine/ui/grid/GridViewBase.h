@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/animation/Ease.h"
 #include "engine/ui/widgets/ScrollRect.h"
 
 namespace Engine {
-
-enum class Ease;
 
 /// A vertical grid that has cells only for the rows in view, and hands them on as it scrolls. It drives the
 /// `ScrollRect` on its object, whose content it sizes and fills.
@@ -53,6 +52,7 @@ private:
     ScrollRect& scroller();
     float rowPitch() const { return std::max(cellSize.y + spacing.y, 1.0f); }
     int columns() const { return std::max(columnCount, 1); }
+    float Limited(float offset);
     float OffsetOf(int index, float alignment);
     void MoveTo(float offset);
     void ShowCells();

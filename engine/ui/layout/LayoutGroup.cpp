@@ -58,8 +58,8 @@ void LayoutGroup::Arrange(Axis axis) const {
 
 void LayoutGroup::ArrangeAcross(Axis axis, float room) const {
     for (const Child& child : _children) {
-        const float cell =
-            std::max(child.sizes.min, child.sizes.flexible > 0 ? room : std::min(room, child.sizes.preferred));
+        const float own = child.scale > 0 ? room / child.scale : room;
+ const float cell = std::max(child.sizes.min, child.sizes.flexible > 0 ? own : std::min(own, child.sizes.preferred));
         Place(child, axis, Insets(axis).x + (room - cell * child.scale) * FractionsOf(_childAlignment)[axis], cell);
     }
 }
@@ -68,7 +68,7 @@ void LayoutGroup::Place(const Child& child, Axis axis, float inset, float cell) 
     const float size = _controls[axis] ? cell : child.sizes.min;
     // A scale works about the pivot, and so moves the leading edge.
     const float toPivot = size * (axis == kHorizontal ? child.rect->pivot().x : 1 - child.rect->pivot().y);
-    inset += (cell - size) * FractionsOf(_childAlignment)[axis] + toPivot * (child.scale - 1);
+    inset += (cell - size) * child.scale * FractionsOf(_childAlignment)[axis] + toPivot * (child.scale - 1);
     child.rect->SetInsetAndSize(axis, inset, size);
 }
 

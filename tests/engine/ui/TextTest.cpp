@@ -1,0 +1,88 @@
+#include "engine/ui/text/Text.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+using TextTest = UiTest;
+
+std::u32string Codes(std::span<const StyledCharacter> characters) {
+    std::u32string codes;
+    std::ranges::transform(characters, std::back_inserter(codes), &StyledCharacter::code);
+    return codes;
+}
+
+/// The lines of a text in a width of that many ems.
+std::vector<std::u32string> Wrapped(std::string_view text, float width) {
+    TextLines lines;
+    lines.Parse(text, true);
+    lines.Break(width);
+    std::vector<std::u32string> result;
+    for (const TextLines::Line& line : lines.lines()) {
+        result.push_back(Codes(lines.characters().subspan(line.begin, line.end - line.begin)));
+    }
+    return result;
+}
+
+TEST(RichTextTest, FaultyInputIsShownHarmlessly) {
+    const std::vector<std::pair<std::string_view, std::u32string>> cases{{"a<b>b", U"ab"},
+                                                                         {"a</b></color>", U"a</b></color>"},
+                                                                         {"<color=#12>a<", U"<color=#12>a<"},
+                                                                         {"List<int>", U"List<int>"},
+                                                                         {"\xff!", U"\ufffd!"},
+                                                                         {"\xe4\xb8", U"\ufffd\ufffd"},
+                                                                         {"\xc0\x80", U"\ufffd\ufffd"},
+                                                                         {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+                                                                         {"ğ中😀", U"ğ中😀"}};
+    std::vector<StyledCharacter> characters;
+    for (const auto& [text, shown] : cases) {
+        ParseText(text, true, characters);
+        EXPECT_EQ(Codes(characters), shown) << text;
+    }
+}
+
+TEST(RichTextTest, TagsNest) {
+    std::vector<StyledCharacter> parsed;
+    ParseText("<color=#f00>a<b><color=#0000ff80>b</color>c</b></color>d", true, parsed);
+    ASSERT_EQ(Codes(parsed), U"abcd");
+    EXPECT_EQ(parsed[1].color, Color::Parse("#0000ff80"));
+    EXPECT_EQ(parsed[2].color, Color::Parse("#f00"));
+    EXPECT_TRUE(!parsed[0].isBold && parsed[2].isBold && !parsed[3].isBold && !parsed[3].color);
+}
+
+TEST_F(TextTest, WrapsWhereEachScriptAllows) {
+    EXPECT_THAT(Wrapped("one two three", 4.5f), ElementsAre(U"one two ", U"three"));
+    EXPECT_THAT(Wrapped("one two\u00a0six", 4.5f), ElementsAre(U"one ", U"two\u00a0six"));
+    EXPECT_THAT(Wrapped("一二三四五六。七", 3.1f), ElementsAre(U"一二三", U"四五", U"六。七"));
+    EXPECT_THAT(Wrapped("a\n\nb\n", 9), ElementsAre(U"a", U"", U"b", U""));
+    EXPECT_THAT(Wrapped("abc", -1), ElementsAre(U"a", U"b", U"c"));
+}
+
+TEST_F(TextTest, BestFitShrinksUntilEveryWordIsWhole) {
+    Build(R"({"name": "label", "components": {"RectTransform": {"sizeDelta": [200, 200]},
+                                              "Text": {"text": "Geschwindigkeit", "fontSize": 48}}})");
+    Text& label = Get<Text>("label");
+    EXPECT_TRUE(label.overflows());
+    label.bestFit(true);
+    EXPECT_FALSE(label.overflows());
+    EXPECT_EQ(label.lineCount(), 1);
+    EXPECT_EQ(label.shownFontSize(), int(48 * 200 / label.preferredWidth()));
+    label.text("Go");
+    EXPECT_EQ(label.shownFontSize(), 48);
+    label.rectTransform().sizeDelta({200, 5});
+    EXPECT_TRUE(label.overflows());
+}
+
+TEST_F(TextTest, TheFontCoversEveryScript) {
+    Build(R"({"name": "label", "components": {"Text": {"text": "Işık ğ\tTiếng Việt 简体 繁體 かなカナ 한국어 ▽▷"}}})");
+    EXPECT_TRUE(Get<Text>("label").hasAllGlyphs());
+    Get<Text>("label").text("\U0010fffd");
+    EXPECT_FALSE(Get<Text>("label").hasAllGlyphs());
+}
+
+} // namespace
+
+} // namespace Testing
