@@ -1,0 +1,79 @@
+#include "framework/kernel/storage/LocalStorageCommon.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/kernel/log/IGameLog.h"
+#include "framework/kernel/qv.h"
+#include "framework/sdk/bridge/IPackageCommon.h"
+
+namespace QV {
+
+REFLECT(LocalStorageCommon, ModuleAbstract, lLocalStorageKeys, GetObject, SetObject, Remove, RemoveAll, Getstring,
+        Setstring)
+
+namespace {
+
+constexpr std::string_view kKeyListKey = "QV.LocalStorageCommonData";
+
+} // namespace
+
+LocalStorageCommon::LocalStorageCommon() : _sPluginName(qv::package().GetCurrentName()) {
+    bInitEnd = true;
+    try {
+        lLocalStorageKeys = GetObject<std::vector<std::string>>(kKeyListKey);
+    } catch (const Error& error) {
+        qv::log().Error("The stored record '{0}' is unreadable: {1}", kKeyListKey, error.what());
+    }
+    if (lLocalStorageKeys.empty()) {
+        lLocalStorageKeys = {FullKey(kKeyListKey)};
+    }
+}
+
+void LocalStorageCommon::SetObject(std::string_view sKey, const Value& oObj, bool bLocal) {
+    const std::string text = TString::ToJson(oObj);
+    if (text.empty()) {
+        qv::log().Warning("KXLocalStorage:SetObject:key:{0}---json=={1}---oObj=={2}", sKey, text, oObj);
+    }
+    Setstring(sKey, text, bLocal);
+}
+
+void LocalStorageCommon::Remove(std::string_view sKey, bool bSave) {
+    const std::string key = FullKey(sKey);
+    if (std::erase(lLocalStorageKeys, key) > 0) {
+        KeyValueStore::Get().Remove(key);
+        if (bSave) {
+            SetObject(kKeyListKey, lLocalStorageKeys);
+        }
+    }
+}
+
+void LocalStorageCommon::RemoveAll() {
+    for (const std::string& key : std::exchange(lLocalStorageKeys, {})) {
+        KeyValueStore::Get().Remove(key);
+    }
+    SetObject(kKeyListKey, std::vector{FullKey(kKeyListKey)});
+}
+
+std::string LocalStorageCommon::Getstring(std::string_view sKey, bool) const {
+    const std::string* stored = KeyValueStore::Get().Find(FullKey(sKey));
+    std::string text = stored ? *stored : "";
+    qv::log().Dev("KXLocalStorage:Getstring::{0}", text);
+    return text;
+}
+
+void LocalStorageCommon::Setstring(std::string_view sKey, std::string_view sValue, bool) {
+    const std::string key = FullKey(sKey);
+    qv::log().Dev("KXLocalStorage:Setstring::{0} -- {1}", key, sValue);
+    if (std::ranges::count(lLocalStorageKeys, key) == 0) {
+        lLocalStorageKeys.push_back(key);
+        SetObject(kKeyListKey, lLocalStorageKeys);
+    }
+    KeyValueStore::Get().Set(key, sValue);
+}
+
+std::string LocalStorageCommon::_getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const {
+    const std::string text = Getstring(sKey, bLocal);
+    return text.empty() ? TString::ToJson(oDefault) : text;
+}
+
+} // namespace QV
