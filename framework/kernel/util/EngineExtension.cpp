@@ -89,10 +89,7 @@ void EngineExtension::DestroyAllChildren(SceneObject& object) {
 
 bool EngineExtension::InScene(const SceneObject& object) { return object.scene().isLoaded(); }
 
-Ref<Toggle> EngineExtension::GetActiveTogglesByZero(const ToggleGroup& group) {
-    const auto active = group.ActiveToggles();
-    return active.empty() ? nullptr : active.front();
-}
+Ref<Toggle> EngineExtension::GetActiveTogglesByZero(const ToggleGroup& group) { return group.activeToggle(); }
 
 void EngineExtension::LookAt2D(Transform& transform, Vec2 lookAtPoint2D) {
     transform.LookAt(ToVector3(lookAtPoint2D, transform.position().y));
