@@ -8,6 +8,14 @@
 
 namespace Engine {
 
+namespace {
+
+std::uint64_t theChangeCount = 0;
+
+} // namespace
+
+std::uint64_t TransformChanges() { return theChangeCount; }
+
 REFLECT(Transform, Component, localPosition, localRotation, localEulerAngles, localScale, position, rotation,
         eulerAngles, lossyScale, right, up, forward, localToWorldMatrix, parent, childCount)
 
@@ -186,6 +194,7 @@ Transform* Transform::parentTransform() const {
 }
 
 void Transform::Invalidate() {
+    ++theChangeCount;
     // Below a stale transform all are stale already.
     if (!std::exchange(_isStale, true)) {
         for (const auto& child : sceneObject()._children) {

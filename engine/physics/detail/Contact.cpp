@@ -1,0 +1,76 @@
+#include "engine/physics/detail/Contact.h"
+
+#include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+/// A solid as Bullet's convex algorithms see it: the box gives the support points, the radius is the margin.
+class SolidShape final : public btConvexInternalShape {
+public:
+    explicit SolidShape(const Solid& solid)
+        : pose({solid.rotation.x, solid.rotation.y, solid.rotation.z, solid.rotation.w},
+               {solid.center.x, solid.center.y, solid.center.z}),
+          _half(solid.halfExtents) {
+        m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
+        m_collisionMargin = solid.radius;
+    }
+
+    btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
+        return {std::copysign(_half.x, direction.x()), std::copysign(_half.y, direction.y()),
+                std::copysign(_half.z, direction.z())};
+    }
+    void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
+                                                           int count) const override {
+        std::transform(directions, directions + count, vertices,
+                       [this](const btVector3& direction) { return localGetSupportingVertexWithoutMargin(direction); });
+    }
+    void calculateLocalInertia(btScalar /*mass*/, btVector3& inertia) const override { inertia.setZero(); }
+    const char* getName() const override { return "Solid"; }
+
+    btTransform pose;
+
+private:
+    Vec3 _half;
+};
+
+} // namespace
+
+std::optional<Contact> FindContact(const Solid& first, const Solid& second, float gap) {
+    const SolidShape a(first);
+    const SolidShape b(second);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = a.pose;
+    input.m_transformB = b.pose;
+    btPointCollector result;
+    btGjkPairDetector(&a, &b, &simplex, &penetration).getClosestPoints(input, result, nullptr);
+    if (!result.m_hasResult || result.m_distance > gap) {
+        return std::nullopt;
+    }
+    const btVector3& normal = result.m_normalOnBInWorld;
+    return Contact{{normal.x(), normal.y(), normal.z()}, -result.m_distance};
+}
+
+std::optional<float> FindEntry(Vec3 from, Vec3 to, const Solid& solid) {
+    const SolidShape point({.center = from});
+    const SolidShape shape(solid);
+    const btTransform end(btQuaternion::getIdentity(), {to.x, to.y, to.z});
+    btVoronoiSimplexSolver simplex;
+    btConvexCast::CastResult result;
+    result.m_subSimplexCastEpsilon = 1e-6f;
+    const bool hits = btSubsimplexConvexCast(&point, &shape, &simplex)
+                          .calcTimeOfImpact(point.pose, end, shape.pose, shape.pose, result);
+    return hits && result.m_fraction <= 1 ? std::optional(result.m_fraction) : std::nullopt;
+}
+
+} // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/Listeners.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+
+namespace {
+
+class Toucher final : public Component, public ITriggerListener, public ICollisionListener {
+public:
+    int entries = 0;
+    int stays = 0;
+    std::string touched;
+
+    void OnTriggerEnter(Collider& /*other*/) override { ++entries; }
+    void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+    void OnCollisionStay(Collider& other) override { touched = other.name(); }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class T> static Ref<T> Place(std::string name, Vec3 position) {
+        const auto object = SceneObject::Create(std::move(name));
+        object->transform().position(position);
+        return object->AddComponent<T>();
+    }
+
+    /// A thin wall along x, whose near face is at z = 2.
+    static Ref<BoxCollider> Wall() {
+        const auto wall = Place<BoxCollider>("Wall", {0, 0, 2.05f});
+        wall->size({400, 2, 0.1f});
+        return wall;
+    }
+
+    static Ref<Rigidbody> Figure(Vec3 velocity) {
+        const auto capsule = Place<CapsuleCollider>("Figure", Vec3(0));
+        capsule->radius(0.3f);
+        capsule->height(1.2f);
+        const auto body = capsule->sceneObject().AddComponent<Rigidbody>();
+        body->velocity = velocity;
+        return body;
+    }
+};
+
+TEST_F(PhysicsTest, ARayFindsTheNearestColliderButNotTheOneItStartsIn) {
+    Figure(Vec3(0));
+    const auto wall = Wall();
+    const auto ball = Place<SphereCollider>("Ball", {0, 0, 1});
+
+    EXPECT_NEAR(Physics::Raycast(Vec3(0), kForward * 7.0f, 5)->distance, 0.5f, 0.005f);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0), kForward, 0.45f));
+    EXPECT_FALSE(Physics::Raycast(Vec3(0), -kForward, 5));
+    EXPECT_NEAR(Physics::Linecast(Vec3(0), {4, 0, 4})->point.x, 2, 0.005f);
+
+    ball->isTrigger = true;
+    EXPECT_EQ(Physics::Raycast(Vec3(0), kForward, 5)->collider, ball);
+    EXPECT_EQ(Physics::Raycast(Vec3(0), kForward, 5, {.hitsTriggers = false})->collider, wall);
+    ball->sceneObject().layer(Layers::kIgnoreRaycast);
+    EXPECT_EQ(Physics::Raycast(Vec3(0), kForward, 5)->collider, wall);
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
+    const auto parent = SceneObject::Create("Parent");
+    const auto box = SceneObject::Create("Box", parent->transform())->AddComponent<BoxCollider>();
+    EXPECT_TRUE(Physics::CheckSphere({0.9f, 0, 0}, 0.5f));
+
+    parent->transform().position({5, 0, 0});
+    EXPECT_FALSE(Physics::CheckSphere({0.9f, 0, 0}, 0.5f));
+    EXPECT_FALSE(Physics::CheckBox({5, 0, 2}, {2, 0, 0.1f}, Euler(Vec3(0))));
+    EXPECT_TRUE(Physics::CheckBox({5, 0, 2}, {2, 0, 0.1f}, Euler({0, 90, 0})));
+
+    box->size({10, 1, 1});
+    EXPECT_TRUE(Physics::CheckSphere(Vec3(0), 0.1f));
+    box->enabled(false);
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
+}
+
+TEST_F(PhysicsTest, ABodySlidesAlongAWallAndNeverPassesIt) {
+    Wall();
+    for (const float speed : {3.5f, 70.0f}) {
+        const auto body = Figure(Vec3(1, 0, 1) * speed);
+        const auto toucher = body->sceneObject().AddComponent<Toucher>();
+        RunSeconds(1);
+        EXPECT_NEAR(body->transform().position().z, 1.7f, 0.01f);
+        EXPECT_NEAR(body->transform().position().x, speed, speed * 0.02f);
+        EXPECT_EQ(toucher->touched, "Wall");
+        body->sceneObject().SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, ABodyMovesEvenlyAtAnyFrameRate) {
+    const auto body = Figure({3, 0, 0});
+    for (const double rate : {25.0, 47.0, 144.0}) {
+        for (int frame = 0; frame < 20; ++frame) {
+            const float before = body->transform().position().x;
+            clock.Advance(1 / rate);
+            runtime->RunFrame();
+            ASSERT_NEAR(body->transform().position().x - before, 3 / rate, 1e-3) << rate;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ATriggerIsEnteredOnceAndLetsTheBodyThrough) {
+    const auto trigger = Wall();
+    trigger->isTrigger = true;
+    const auto toucher = trigger->sceneObject().AddComponent<Toucher>();
+    const auto body = Figure({0, 0, 3});
+    RunSeconds(1);
+    EXPECT_NEAR(body->transform().position().z, 3, 0.01f);
+    EXPECT_EQ(toucher->entries, 1);
+    EXPECT_NEAR(toucher->stays, 14, 1);
+
+    body->velocity = {0, 0, -3};
+    RunSeconds(1);
+    EXPECT_EQ(toucher->entries, 2);
+}
+
+} // namespace
+
+} // namespace Testing
