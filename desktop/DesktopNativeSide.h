@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/platform/NativeSide.h"
 
 namespace Desktop {
@@ -8,10 +10,13 @@ namespace Desktop {
 class VideoCard;
 
 /// Stands where a phone's activity would, and speaks its protocol. A rewarded video is always ready and is a short
-/// card; there are no other ads and no products. Nothing leaves the machine.
+/// card; there are no other ads and no products. Whatever else is asked, such as analytics and vibration, is accepted
+/// and dropped: nothing leaves the machine.
 class DesktopNativeSide final : public Engine::NativeSide {
 public:
     DesktopNativeSide(std::string language, bool isDebug);
+    DesktopNativeSide(const DesktopNativeSide&) = delete;
+    DesktopNativeSide& operator=(const DesktopNativeSide&) = delete;
 
     std::string CallFunction_String(const std::string& request) override;
     bool IsExitPostFuc(std::string_view helper, std::string_view function) override;
@@ -19,13 +24,12 @@ public:
     void ExitGame() override;
 
 private:
-    struct Function;
+    /// Gives the items of the reply.
+    using Function = Engine::Delegate<Engine::Json::Items()>;
 
-    static const Function* Find(std::string_view helper, std::string_view name);
-    void ShowVideo();
+    Engine::Json::Items ShowVideo();
 
-    std::string _language;
-    bool _isDebug;
+    Engine::OrderedMap<std::string, Function> _functions;
     Engine::Ref<VideoCard> _card;
 };
 

@@ -15,6 +15,7 @@
 #include "framework/kernel/util/TAssembly.h"
 #include "framework/kernel/util/TFunc.h"
 #include "framework/kernel/view/TClass.h"
+#include "framework/sdk/bridge/AdKeys.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 
 namespace QV {
@@ -140,7 +141,7 @@ Routine QVManager::initModule() {
     co_await UntilModulesAreReady();
     qv::time().CaptureTimer("qvInitTime other module over1");
     // HOLE ModuleEntry::GetModuleInternal<DebugModule>().updateParent();
-    // HOLE PostAdKeys();
+    PostAdKeys();
     initOtherModule();
     co_await UntilModulesAreReady();
     qv::time().CaptureTimer("qvInitTime other module over2");

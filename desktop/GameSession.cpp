@@ -1,0 +1,34 @@
+#include "desktop/GameSession.h"
+
+#include "desktop/Languages.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/kernel/util/TFunc.h"
+
+namespace Desktop {
+
+namespace {
+
+using namespace Engine;
+
+Platform PlatformFor(const Options& options, const GameSession::Devices& devices, NativeSide& nativeSide) {
+    return {.clock = &devices.clock,
+            .store = &devices.store,
+            .display = devices.display,
+            .audio = devices.audio,
+            .nativeSide = &nativeSide,
+            .seed = options.seed.value_or(std::uint64_t(devices.clock.UnixMilliseconds())),
+            .assetFolders = ShippedAssetFolders(),
+            .productName = std::string(kAppName),
+            .version = std::string(options.simulate ? QV::TFunc::kTestVersion : AppVersion())};
+}
+
+} // namespace
+
+GameSession::GameSession(const Options& options, const Devices& devices)
+    : _nativeSide(options.language.empty() ? std::string(UserLanguage()) : options.language, options.debug),
+      _runtime(PlatformFor(options, devices, _nativeSide)) {
+    SceneManager::Get().Load("Main");
+}
+
+} // namespace Desktop

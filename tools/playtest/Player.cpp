@@ -1,0 +1,115 @@
+#include "tools/playtest/Player.h"
+
+#include "engine/storage/SqliteStore.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/InputField.h"
+#include "framework/kernel/qv.h"
+
+#include <fmt/format.h>
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kStartUpSeconds = 10;
+
+std::string FullKey(std::string_view key) { return fmt::format("{}_{}", Desktop::kAppName, key); }
+
+std::unique_ptr<KeyValueStore> OpenStore(const Desktop::Options& options) {
+    return options.dataFolder.empty() ? std::make_unique<KeyValueStore>()
+                                      : std::make_unique<SqliteStore>(options.SavePath());
+}
+
+} // namespace
+
+Player::Player(const Settings& settings)
+    : _options(settings.game), _store(OpenStore(_options)), _display(_options.size) {
+    for (const auto& [key, text] : settings.storedValues) {
+        _store->Set(FullKey(key), text);
+    }
+}
+
+void Player::Start() {
+    Quit();
+    _session.emplace(_options, Desktop::GameSession::Devices{_clock, *_store, &_display});
+    if (!WaitUntil([] { return QV::qv::bInitComplete; }, kStartUpSeconds)) {
+        throw Error("the start-up did not end");
+    }
+    RunFrame(); // The views that woke early have waited for this frame.
+}
+
+void Player::RunFrame() {
+    _clock.Advance(kFrameTime);
+    _session->runtime().RunFrame();
+    _log.Check();
+    if (const auto status = _session->runtime().exitStatus()) {
+        throw Error(fmt::format("the game quit with status {}", *status));
+    }
+}
+
+void Player::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Player::WaitUntil(const Delegate<bool()>& condition, double seconds) {
+    const double end = _clock.MonotonicSeconds() + seconds - kFrameTime / 2;
+    while (!condition()) {
+        if (_clock.MonotonicSeconds() >= end) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+void Player::Press(Vec2 position) { SendPointer(InputEvent::Kind::PointerDown, position); }
+
+void Player::Move(Vec2 position) { SendPointer(InputEvent::Kind::PointerMove, position); }
+
+void Player::Release() { SendPointer(InputEvent::Kind::PointerUp, _pointer); }
+
+void Player::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+void Player::Wheel(Vec2 position, float notches) {
+    _display.Send({.kind = InputEvent::Kind::Wheel, .position = position, .wheel = notches});
+    RunFrame();
+}
+
+void Player::Type(const std::string& text) {
+    const Ref<SceneObject> focus = EventSystem::focus();
+    const InputField* field = focus ? focus->FindComponent<InputField>() : nullptr;
+    if (!field) {
+        throw Error("no field has the focus");
+    }
+    _display.Send({.kind = InputEvent::Kind::Key, .key = Key::End});
+    for (std::size_t left = field->text().size(); left > 0; --left) {
+        _display.Send({.kind = InputEvent::Kind::Key, .key = Key::Backspace});
+    }
+    _display.Send({.kind = InputEvent::Kind::Text, .text = text});
+    _display.Send({.kind = InputEvent::Kind::Key, .key = Key::Submit});
+    RunFrame();
+}
+
+void Player::Shoot(const std::string& path) {
+    _display.Capture();
+    RunFrame();
+    _display.picture().SavePng(path);
+}
+
+std::string Player::Stored(std::string_view key) const {
+    const std::string* text = _store->Find(FullKey(key));
+    return text ? *text : "";
+}
+
+void Player::SendPointer(InputEvent::Kind kind, Vec2 position) {
+    _pointer = position;
+    _display.Send({.kind = kind, .position = position});
+    RunFrame();
+}
+
+} // namespace Playtest

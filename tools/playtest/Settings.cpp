@@ -1,0 +1,79 @@
+#include "tools/playtest/Settings.h"
+
+#include "engine/core/Error.h"
+
+#include <fmt/format.h>
+
+namespace Playtest {
+
+using Engine::Error;
+
+Settings Settings::Parse(std::span<const char* const> arguments) {
+    Settings settings;
+    if (!arguments.empty() && !std::string_view(arguments.back()).starts_with("--")) {
+        settings.script = arguments.back();
+        arguments = arguments.first(arguments.size() - 1);
+    }
+    std::vector<const char*> gameArguments;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (std::string_view(arguments[i]) != "--set") {
+            gameArguments.push_back(arguments[i]);
+            continue;
+        }
+        const std::string_view pair = ++i < arguments.size() ? arguments[i] : "";
+        const std::size_t equals = pair.find('=');
+        if (equals == 0 || equals == std::string_view::npos) {
+            throw Error(fmt::format("bad value \"{}\" for --set: expected KEY=VALUE", pair));
+        }
+        settings.storedValues.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    settings.game = Desktop::Options::Parse(gameArguments);
+    if (settings.script.empty() && !settings.game.help) {
+        throw Error("no script given (try --help)");
+    }
+
+    // A play is the same on every machine.
+    settings.game.seed = settings.game.seed.value_or(1);
+    if (settings.game.language.empty()) {
+        settings.game.language = "US";
+    }
+    if (settings.game.size == glm::ivec2(0)) {
+        settings.game.size = {750, 1624};
+    }
+    return settings;
+}
+
+std::string_view Settings::Usage() {
+    return R"(Usage: playtest [--seed N] [--data-dir DIR] [--size WxH] [--lang CODE]
+                [--simulate] [--debug] [--set KEY=VALUE]... SCRIPT
+Plays the game without a display, at 60 frames a second of a virtual clock.
+
+SCRIPT is a file or -, with one command a line; # begins a comment line.
+Without --data-dir the save is temporary. --set stores a value before start-up.
+A KEY has no app prefix. A NAME is the topmost active node with that name, path
+ending or shown text; put it in double quotes when it has blanks.
+
+  wait SECONDS
+  until NAME SECONDS       wait until it is active
+  while NAME SECONDS       wait until it is not
+  tap NAME                 press and release at its centre
+  drag NAME DX DY SECONDS  press, move by canvas units, hold, release
+  wheel NAME NOTCHES       turn the mouse wheel over it
+  type TEXT                into the focused field, then submit
+  native METHOD JSON       a message from the native side to the manager
+  restart                  quit, and start again on the same save
+  print NAME               its text, on a line of standard output
+  get KEY                  the stored text, likewise
+  shot FILE.png
+  expect NAME [TEXT]       it is active, and shows that text
+  absent NAME              it is not active
+  stored KEY TEXT          the stored text is that
+  logged TEXT              the log has had such a line since the last "logged"
+  error TEXT               announces an error that contains TEXT; it must come
+
+A command that fails, or an error in the log that was not announced, ends the
+play with status 1 and the script's line.
+)";
+}
+
+} // namespace Playtest

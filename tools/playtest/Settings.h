@@ -1,0 +1,22 @@
+#pragma once
+
+#include "desktop/Options.h"
+
+#include <utility>
+#include <vector>
+
+namespace Playtest {
+
+/// What the command line asks for.
+struct Settings {
+    Desktop::Options game;
+    std::vector<std::pair<std::string, std::string>> storedValues; ///< Keys without the app's prefix.
+    std::string script;                                            ///< A file, or "-" for standard input.
+
+    /// Reads the arguments after the program's name. Throws one line that names what is wrong.
+    static Settings Parse(std::span<const char* const> arguments);
+
+    static std::string_view Usage();
+};
+
+} // namespace Playtest
