@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "framework/debugpanel/DebugModule.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/ConfigCommon.h"
@@ -140,7 +141,7 @@ Routine QVManager::initModule() {
     ModuleEntry::GetModuleInternal<ConfigCommon>();
     co_await UntilModulesAreReady();
     qv::time().CaptureTimer("qvInitTime other module over1");
-    // HOLE ModuleEntry::GetModuleInternal<DebugModule>().updateParent();
+    ModuleEntry::GetModuleInternal<DebugModule>().updateParent();
     PostAdKeys();
     initOtherModule();
     co_await UntilModulesAreReady();
@@ -180,9 +181,7 @@ void QVManager::OnLogMessageReceived(const LogLine& line) {
     if (bInitialized) {
         const LogType type = line.type == LogType::Assert ? LogType::Error : line.type;
         _loom->QueueOnMainThread([message = std::string(line.message), where = line.where, type] {
-            static_cast<void>(LogLine{
-                type, message,
-                where}); // HOLE qv::debug().OnLogMessageReceived(message, LogLine{type, message, where}.trace(), type);
+            qv::debug().OnLogMessageReceived(message, LogLine{type, message, where}.trace(), type);
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Reflect.h"
+#include "framework/debugpanel/IDebugModule.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/QVManager.h"
@@ -29,7 +30,7 @@
 namespace QV {
 
 REFLECT(qv, Object, bInitComplete, instance, bExiting, bEditor, log, events, time, localStorage, config, fsm, load,
-        scene, image, prefab, audio, package, ad, pay, payEffect, mobClick, loom, Init, ClearAllModule)
+        scene, image, prefab, audio, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
 
 namespace {
 
