@@ -11,6 +11,7 @@
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/message/MessageCommon.h"
 #include "framework/kernel/time/ITimeCommon.h"
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/kernel/util/TAssembly.h"
@@ -91,7 +92,7 @@ void QVManager::PlatformEventMessage(const std::string& sParamJson) {
     const auto payload = [&](std::size_t index) {
         return index < message.items().size() ? FromJson<Value>(message.At(index)) : Value();
     };
-    qv::events().EventNow(TString::TextOf(message.At(0)), payload(1), payload(2), payload(3)); // HOLE qv::message()
+    qv::message().EventNow(TString::TextOf(message.At(0)), payload(1), payload(2), payload(3));
 }
 
 void QVManager::ClearModuleAndData() {
@@ -150,7 +151,7 @@ Routine QVManager::initModule() {
 }
 
 void QVManager::initOtherModule() {
-    // HOLE qv::audio();
+    qv::audio();
     // HOLE qv::window(); qv::language();
 }
 

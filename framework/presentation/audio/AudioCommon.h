@@ -42,7 +42,7 @@ private:
 
     Switch _music{"QV_IsMusicOpen", {}};
     Switch _sound{"QV_IsSoundOpen", {}};
-    const cfg::AudioTable* _backMusic = nullptr; // The one last asked for, heard or not.
+    cfg::AudioTable* _backMusic = nullptr; // The one last asked for, heard or not.
     Ref<AudioCommonAgent> _agent;
 
     REFLECTED

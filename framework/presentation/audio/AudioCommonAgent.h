@@ -9,7 +9,7 @@ namespace QV {
 /// share, and one for each one-shot sound.
 class AudioCommonAgent final : public Component {
 public:
-    void Play(const cfg::AudioTable& row, bool loop, const Action& callback);
+    void Play(cfg::AudioTable& row, bool loop, const Action& callback);
     void Stop(std::string_view id);
     void Pause(std::string_view id);
     void PauseAll();
@@ -20,7 +20,7 @@ public:
     void CloseSound();
     void CloseMusic();
     /// Plays that back music from its beginning.
-    void OpenMusic(const cfg::AudioTable& row);
+    void OpenMusic(cfg::AudioTable& row);
     void Shutdown();
 
 private:
@@ -29,8 +29,8 @@ private:
     void OnDestroy() override { Shutdown(); }
 
     bool IsTooEarly(const cfg::AudioTable& row) const;
-    AudioNode* FindNode(AudioType type) const;
-    AudioNode& TakeNode(AudioType type);
+    AudioNode* FindNode(cfg::AudioType type) const;
+    AudioNode& TakeNode(cfg::AudioType type);
     void LoadClip(const SharedPlay& play);
     void StartPlay(const SharedPlay& play, const std::shared_ptr<AudioClip>& clip);
     void AwaitCompletion(const SharedPlay& play);
@@ -45,7 +45,6 @@ private:
     std::vector<Pooled<AudioNode>> _nodes; // Each has a play.
     std::vector<SharedPlay> _completing;
     TextMap<SharedPlay> _newestByPath; // Of one-shot sounds that do not loop.
-    TextMap<std::shared_ptr<AudioClip>> _clipsByPath;
 
     REFLECTED
 };

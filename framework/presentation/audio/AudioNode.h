@@ -10,7 +10,7 @@ class AudioNode;
 
 /// One play of a row, from the request on.
 struct AudioPlayOver {
-    const cfg::AudioTable* row = nullptr;
+    cfg::AudioTable* row = nullptr;
     bool loop = false;
     Action action;
     AudioNode* audioNode = nullptr; ///< Null once the node has been released or has gone on to another play.

@@ -3,7 +3,7 @@
 #include "framework/kernel/ModuleAbstract.h"
 #include "framework/kernel/pools/IObjectPool.h"
 #include "framework/presentation/entity/EntityInfo.h"
-#include "framework/presentation/entity/EntityInstanceObject.h"
+#include "framework/presentation/load/InstanceObject.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/entity/ShowPrefabInfo.h"
 #include "framework/presentation/load/LoadCallbacks.h"
@@ -66,14 +66,13 @@ private:
     EntityInfo* FindShown(const Entity& entity) const;
     EntityInfo& RequireShown(int entityId, std::string_view role) const;
     ShowPrefabInfo* FindLoading(int entityId) const;
-    void OnActiveSceneChanged(const TEventArgs& e);
+    void OnActiveSceneChanged(TEventArgs& e);
 
     // PrefabCommonShow.cpp
     /// Shows a pooled instance if there is one; else gives the request, which then counts as loading.
     ShowPrefabInfo* BeginShow(int entityId, std::string_view prefabId, const Ref<Transform>& parent,
                               const Value& userData);
     void CheckShow(int entityId, std::string_view prefabId);
-    Ref<SceneObject> SpawnInstance(std::string_view path);
     LinkedListNode<Pooled<ShowPrefabInfo>>* FindLoad(const Value& serialId) const;
     void OnLoadSuccess(const std::string& path, const std::shared_ptr<Asset>& asset, float duration,
                        const Value& serialId);
@@ -103,7 +102,7 @@ private:
     std::pmr::unsynchronized_pool_resource _mapNodes;
     std::pmr::unordered_map<int, Records::Node*> _shownById{&_mapNodes};
     LinkedListed<Pooled<ShowPrefabInfo>> _loads; // A cancelled one stays until its result has arrived.
-    IObjectPool<EntityInstanceObject> _instancePool;
+    IObjectPool<InstanceObject> _instancePool;
     Ref<Transform> _container; // Where hidden instances wait.
     Ref<Transform> _defaultParent;
     int _lastLoadSerialId = 0;

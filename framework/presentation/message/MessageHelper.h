@@ -26,15 +26,15 @@ public:
     virtual ~IMessageWindow() = default;
 
     /// The first payload is the id of the window's row.
-    virtual void onWindow_OnShow(const TEventArgs& e) = 0;
-    virtual void onWindow_OnHide(const TEventArgs& e) = 0;
+    virtual void onWindow_OnShow(TEventArgs& e) = 0;
+    virtual void onWindow_OnHide(TEventArgs& e) = 0;
 };
 
 class IMessageSdk {
 public:
     virtual ~IMessageSdk() = default;
 
-    virtual void onSDK_InitEnd(const TEventArgs& e) = 0;
+    virtual void onSDK_InitEnd(TEventArgs& e) = 0;
     virtual void onSDK_EnterGame(int iEnterCount) = 0;
 };
 

@@ -11,8 +11,8 @@ public:
 
     void AddMessage() override;
     void RemoveMessage() override;
-    void onWindow_OnShow(const TEventArgs& e) override;
-    void onWindow_OnHide(const TEventArgs& e) override;
+    void onWindow_OnShow(TEventArgs& e) override;
+    void onWindow_OnHide(TEventArgs& e) override;
 
     REFLECTED
 };

@@ -33,7 +33,7 @@ private:
     void OnLoadUpdate(const std::string& name, float progress, const Value& userData);
     void OnUnloadSuccess(const std::string& name, const Value& userData);
     void OnUnloadFailure(const std::string& name, const Value& userData);
-    void OnActiveSceneChanged(const TEventArgs& e);
+    void OnActiveSceneChanged(TEventArgs& e);
     void RefreshSceneOrder();
     void SetActiveScene(const Ref<Scene>& scene);
 
