@@ -18,6 +18,7 @@
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/image/IImageCommon.h"
 #include "framework/presentation/load/ILoadCommon.h"
+#include "framework/presentation/message/MessageCommon.h"
 #include "framework/presentation/scene/ISceneCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
@@ -30,7 +31,7 @@
 namespace QV {
 
 REFLECT(qv, Object, bInitComplete, instance, bExiting, bEditor, log, events, time, localStorage, config, fsm, load,
-        scene, image, prefab, audio, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
+        scene, image, prefab, audio, message, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
 
 namespace {
 

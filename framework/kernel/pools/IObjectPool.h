@@ -10,7 +10,7 @@ namespace QV {
 ///     pool.Register(Bullet::Create(...), true);
 ///     Bullet* bullet = pool.Spawn("tracer");
 ///     pool->Unspawn(bullet->Target());
-template <std::derived_from<ObjectBase> T> class IObjectPool : public Ref<ObjectPoolBase> {
+template <class T> class IObjectPool : public Ref<ObjectPoolBase> {
 public:
     IObjectPool() = default;
 

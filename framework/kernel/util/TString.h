@@ -47,6 +47,9 @@ std::string TextOf(const Json& value);
 /// As in "1.50 KB".
 std::string GetByteLengthString(std::int64_t byteLength);
 
+/// The bytes that base64 text stands for; throws for any other text.
+std::string FromBase64(std::string_view text);
+
 /// gzip, as base64 text.
 std::string CompressString(std::string_view value);
 /// Throws for text that is no base64; gives `value` back when that holds no gzip.

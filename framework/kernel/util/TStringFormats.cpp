@@ -30,24 +30,6 @@ std::string ToBase64(std::string_view bytes) {
     return text.append((4 - text.size() % 4) % 4, '=');
 }
 
-std::string FromBase64(std::string_view text) {
-    const std::string_view digits = text.substr(0, text.find_last_not_of('=') + 1);
-    if (text.size() % 4 != 0 || text.size() - digits.size() > 2 ||
-        digits.find_first_not_of(kBase64) != std::string_view::npos) {
-        throw Error("The input is not a valid Base-64 string.");
-    }
-    std::string bytes;
-    unsigned bits = 0;
-    int count = 0;
-    for (const char digit : digits) {
-        bits = bits << 6 | unsigned(kBase64.find(digit));
-        if ((count += 6) >= 8) {
-            bytes += char(bits >> (count -= 8));
-        }
-    }
-    return bytes;
-}
-
 /// Runs `step` over all of `input`; nothing when the stream does not come to its proper end.
 std::optional<std::string> Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*, int), int flush) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
@@ -76,6 +58,24 @@ TString::XmlNode Copy(pugi::xml_node source, int depth) {
 }
 
 } // namespace
+
+std::string TString::FromBase64(std::string_view text) {
+    const std::string_view digits = text.substr(0, text.find_last_not_of('=') + 1);
+    if (text.size() % 4 != 0 || text.size() - digits.size() > 2 ||
+        digits.find_first_not_of(kBase64) != std::string_view::npos) {
+        throw Error("The input is not a valid Base-64 string.");
+    }
+    std::string bytes;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char digit : digits) {
+        bits = bits << 6 | unsigned(kBase64.find(digit));
+        if ((count += 6) >= 8) {
+            bytes += char(bits >> (count -= 8));
+        }
+    }
+    return bytes;
+}
 
 std::string TString::CompressString(std::string_view value) {
     z_stream stream{};

@@ -8,6 +8,7 @@
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/qv.h"
+#include "framework/kernel/util/TString.h"
 #include "framework/presentation/load/ILoadCommon.h"
 
 namespace QV {
@@ -56,7 +57,8 @@ int ImageCommon::SetImgForTarget(const Component& target, std::string_view sId, 
         return 0;
     }
     SceneObject& object = target.sceneObject();
-    const Ref<Image> image = object.GetComponent<Graphic>() ? object.GetComponent<Image>() : object.AddComponent<Image>();
+    const Ref<Image> image =
+        object.GetComponent<Graphic>() ? object.GetComponent<Image>() : object.AddComponent<Image>();
     if (!image) {
         Log::Info("无效目标");
         return 0;
@@ -80,7 +82,7 @@ std::shared_ptr<Texture> ImageCommon::ScaleTexture(const Texture& source, int ta
 }
 
 std::shared_ptr<Sprite> ImageCommon::Base64ToSprite(std::string_view base64String) {
-    return std::make_shared<Sprite>(Bitmap::Decode(FromBase64(base64String)));
+    return std::make_shared<Sprite>(Bitmap::Decode(TString::FromBase64(base64String)));
 }
 
 int ImageCommon::Load(std::string_view id, const SpriteCallback& callBack, WhenCancelled whenCancelled) {

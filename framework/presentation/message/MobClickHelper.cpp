@@ -1,6 +1,7 @@
 #include "framework/presentation/message/MobClickHelper.h"
 
 #include "engine/reflect/Reflect.h"
+#include "framework/kernel/QVManager.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/message/MessageCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
