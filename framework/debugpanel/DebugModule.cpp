@@ -10,6 +10,8 @@
 #include "framework/kernel/config/SDKConfig.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TFunc.h"
+#include "framework/presentation/uikit/TNode.h"
+#include "framework/presentation/window/WindowCommon.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 
 namespace QV {
@@ -22,9 +24,8 @@ REFLECT(DebugModule, ModuleAbstract, ActiveWindow, OnLogMessageReceived, ClearLo
 IDebugModule& qv::debug() { return ModuleEntry::GetModule<IDebugModule>(); }
 
 DebugModule::DebugModule() : mainCanGo(TFunc::DontDestroyCreate<Canvas>("Debug")->sceneObject()) {
-    [[maybe_unused]] constexpr int kSortingOrder = 31000;
-    // HOLE qv::loom().DelayTimeBackCall({this, [this] { qv::ui::TNode::InternalCanvas(*mainCanGo, kSortingOrder); }},
-    // 0);
+    constexpr int kSortingOrder = 31000;
+    qv::loom().DelayTimeBackCall({this, [this] { qv::ui::TNode::InternalCanvas(*mainCanGo, kSortingOrder); }}, 0);
     ActiveWindow(qv::package().IsDebugMode());
     bInitEnd = true;
 }
@@ -51,7 +52,7 @@ void DebugModule::ClearLog() {
 
 void DebugModule::updateParent() {
     RectTransform& rect = RectTransform::Of(*mainCanGo);
-    // HOLE rect.SetParent(ModuleEntry::GetModuleInternal<WindowCommon>().topPersistCanvas()->transform());
+    rect.SetParent(ModuleEntry::GetModuleInternal<WindowCommon>().TopPersistCanvas().transform());
     rect.localScale(Vec3(1));
     rect.stretch(Vec4(0));
     rect.localPosition(Vec3(0));

@@ -17,6 +17,8 @@
 #include "framework/kernel/util/TAssembly.h"
 #include "framework/kernel/util/TFunc.h"
 #include "framework/kernel/view/TClass.h"
+#include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/uikit/TAdapter.h"
 #include "framework/sdk/bridge/AdKeys.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 
@@ -152,7 +154,8 @@ Routine QVManager::initModule() {
 
 void QVManager::initOtherModule() {
     qv::audio();
-    // HOLE qv::window(); qv::language();
+    qv::window();
+    qv::language();
 }
 
 void QVManager::onSdkInitComplete() {
@@ -160,10 +163,10 @@ void QVManager::onSdkInitComplete() {
         return;
     }
     qv::bInitComplete = true;
-    // HOLE qv::language().Event();
+    qv::language().Event();
     qv::time().CaptureTimer("qvInitTime InitComplete");
     qv::log().Info("qv Init Complete");
-    // HOLE qv::ui::TAdapter::ResolutionChange();
+    qv::ui::TAdapter::ResolutionChange();
     _funcComplete();
     qv::events().Event(EnumEventType::SDK_Init_Complete);
 }

@@ -17,9 +17,11 @@
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/image/IImageCommon.h"
+#include "framework/presentation/language/ILanguageCommon.h"
 #include "framework/presentation/load/ILoadCommon.h"
 #include "framework/presentation/message/MessageCommon.h"
 #include "framework/presentation/scene/ISceneCommon.h"
+#include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
@@ -31,7 +33,7 @@
 namespace QV {
 
 REFLECT(qv, Object, bInitComplete, instance, bExiting, bEditor, log, events, time, localStorage, config, fsm, load,
-        scene, image, prefab, audio, message, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
+        scene, image, prefab, audio, language, window, message, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "framework/debugpanel/DebugModule.h"
 #include "framework/debugpanel/components/DragableUI.h"
 #include "framework/kernel/ModuleEntry.h"
+#include "framework/presentation/uikit/TAdapter.h"
 
 namespace QV::DebugPanel {
 
@@ -84,7 +85,7 @@ EleNode DebugPanelMainPanel::GetNode() {
 }
 
 Styles DebugPanelMainPanel::GetStyles() {
-    const float topMargin = 100; // HOLE qv::ui::TAdapter::IsPortrait() ? 100 : 20
+    const float topMargin = qv::ui::TAdapter::IsPortrait() ? 100 : 20;
     Styles styles;
     styles["MainPanel"] = EleStyle::Fill().Anchors({0, 0}, {1, 1}, {20, 100}, {-20, -topMargin});
     styles["MainPanel/img_bg"] = EleStyle::Fill().Tinted(kBlack.WithAlpha(0.8f));

@@ -9,6 +9,7 @@
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TMath.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
+#include "framework/presentation/language/ILanguageCommon.h"
 
 namespace QV {
 
@@ -22,7 +23,7 @@ std::optional<std::string> LanguageText(std::string_view key, std::span<const Va
     if (arguments.size() > kMaxArguments) {
         return std::nullopt;
     }
-    const std::string text(key); // HOLE qv::language().Get(key)
+    const std::string text = qv::language().Get(key);
     return arguments.empty() ? text : TString::format(text, arguments);
 }
 

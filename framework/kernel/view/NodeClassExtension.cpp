@@ -2,6 +2,8 @@
 
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/view/TClass.h"
+#include "framework/presentation/uikit/TButton.h"
+#include "framework/presentation/uikit/TNode.h"
 
 namespace QV {
 
@@ -15,14 +17,13 @@ const Type* TargetOf(const Member& field, const Type& kind) {
     return target && target->IsA(kind) ? target : nullptr;
 }
 
-void BindButton([[maybe_unused]] Transform& node, [[maybe_unused]] BaseNode& instance,
-                [[maybe_unused]] std::string_view name) {
-    // HOLE qv::ui::button().BindBtn(node, instance.GetType(), instance, name);
+void BindButton(Transform& node, BaseNode& instance, std::string_view name) {
+    qv::ui::button().BindBtn(node, instance.GetType(), instance, name);
 }
 
 std::vector<Ref<Transform>> BindableNodes(Transform& root) {
-    // HOLE: {root} + qv::ui::TNode::GetAllChildren(root, nodes, '_', {'$'})
     std::vector<Ref<Transform>> nodes{root};
+    qv::ui::TNode::GetAllChildren(root, nodes, '_', "$");
     return nodes;
 }
 
@@ -76,8 +77,8 @@ void NodeClassExtension::BindNode(Transform& node, const Type& type, BaseNode& i
     }
 }
 
-std::string NodeClassExtension::GetNodePath(const BaseNode& instance, [[maybe_unused]] const Ref<Transform>& nodePar) {
-    return instance.name(); // HOLE qv::ui::TNode::GetNodeChildPath(instance.transform(), nodePar)
+std::string NodeClassExtension::GetNodePath(const BaseNode& instance, const Ref<Transform>& nodePar) {
+    return qv::ui::TNode::GetNodeChildPath(instance.transform(), nodePar);
 }
 
 } // namespace QV
