@@ -56,7 +56,7 @@ void StartVideo(GlWindow::Kind kind) {
 GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size) {
     StartVideo(kind);
     size = size.x > 0 ? size : FittingSize();
-    if (!Create(title, size, 4) && !Create(title, size, 0)) {
+    if (!Create(title, size)) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("OpenGL ES 3.0 is not available: " + reason);
@@ -69,16 +69,14 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GlWindow::Create(const std::string& title, glm::ivec2 size, int samples) {
+bool GlWindow::Create(const std::string& title, glm::ivec2 size) {
     for (const auto& [attribute, value] : {std::pair{SDL_GL_CONTEXT_PROFILE_MASK, int{SDL_GL_CONTEXT_PROFILE_ES}},
                                            {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
                                            {SDL_GL_CONTEXT_MINOR_VERSION, 0},
                                            {SDL_GL_RED_SIZE, 8},
                                            {SDL_GL_GREEN_SIZE, 8},
                                            {SDL_GL_BLUE_SIZE, 8},
-                                           {SDL_GL_DEPTH_SIZE, 24},
-                                           {SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0},
-                                           {SDL_GL_MULTISAMPLESAMPLES, samples}}) {
+                                           {SDL_GL_DEPTH_SIZE, 0}}) {
         SDL_GL_SetAttribute(attribute, value);
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -23,7 +23,7 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
-    bool Create(const std::string& title, glm::ivec2 size, int samples);
+    bool Create(const std::string& title, glm::ivec2 size);
     void Close();
 
     SDL_Window* _window = nullptr;

@@ -35,9 +35,6 @@ private:
     bool _isCapturing = false;
     Bitmap _picture;
     std::optional<GlWindow> _window;
-    // Framebuffers: an off-screen window's own has no smooth edges.
-    unsigned _drawn = 0;
-    unsigned _resolved = 0;
 };
 
 } // namespace Engine

@@ -67,6 +67,7 @@ void WindowDisplay::Poll(std::vector<InputEvent>& events) {
         }
     }
     if (isQuitSignalled) {
+        isQuitSignalled = 0;
         Runtime::Get().Quit();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Display.h"
+#include "engine/render/SmoothTarget.h"
 #include "engine/render/flat/Painter.h"
 #include "engine/render/solid/Light.h"
 #include "engine/render/solid/ScenePass.h"
@@ -23,6 +24,7 @@ void Clear(Color color, GLbitfield buffers) {
 struct Renderer::Passes {
     ScenePass scene;
     Painter painter;
+    std::optional<SmoothTarget> target;
 };
 
 Renderer::Renderer() = default;
@@ -42,22 +44,29 @@ void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
         _passes = std::make_unique<Passes>();
     }
     _counts = {};
-    const Color background = cameras.empty() ? kBarColor : cameras.front()->backgroundColor;
-    if (origin.x > 0) {
+    if (origin.x > 0 || cameras.empty()) {
         Clear(kBarColor, GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(origin.x, origin.y, size.x, size.y);
     }
-    Clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(origin.x, origin.y, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!cameras.empty()) {
-        const auto sun = std::ranges::find(lights, LightType::Directional, &Light::type);
-        _passes->scene.Draw(*cameras.front(), sun == lights.end() ? nullptr : *sun, drawables, _counts);
+        DrawScene(*cameras.front(), origin, size);
     }
     _passes->painter.Begin(size);
     overlay.Notify(_passes->painter);
     _passes->painter.Flush(origin, _counts);
+}
+
+void Renderer::DrawScene(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
+    std::optional<SmoothTarget>& target = _passes->target;
+    if (!target || target->size() != origin + size) {
+        target.emplace(origin + size);
+    }
+    target->Begin();
+    Clear(camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto sun = std::ranges::find(lights, LightType::Directional, &Light::type);
+    _passes->scene.Draw(camera, sun == lights.end() ? nullptr : *sun, drawables, _counts);
+    target->Resolve(origin);
 }
 
 } // namespace Engine

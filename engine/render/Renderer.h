@@ -35,6 +35,7 @@ private:
 
     void Run(Phase phase) override;
     void Draw(glm::ivec2 origin, glm::ivec2 size);
+    void DrawScene(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
 
     std::unique_ptr<Passes> _passes;
     DrawCounts _counts;

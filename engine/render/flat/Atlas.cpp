@@ -4,6 +4,8 @@
 #include "engine/render/flat/Font.h"
 #include "engine/render/flat/Sprite.h"
 
+#include <SDL_surface.h>
+
 namespace Engine {
 
 namespace {
@@ -33,6 +35,16 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     return padded;
 }
 
+/// Halved until no side is longer than `limit`.
+Bitmap Shrunk(Bitmap bitmap, int limit) {
+    while (std::max(bitmap.size.x, bitmap.size.y) > limit) {
+        Bitmap half((bitmap.size + 1) / 2);
+        SDL_SoftStretchLinear(bitmap.AsSurface().get(), nullptr, half.AsSurface().get(), nullptr);
+        bitmap = std::move(half);
+    }
+    return bitmap;
+}
+
 } // namespace
 
 void Atlas::BeginFrame(glm::ivec2 screenSize) {
@@ -52,7 +64,8 @@ const Atlas::Entry& Atlas::Get(const Sprite& sprite, float density) {
         sprite.isDrawing() ? int(std::ceil(std::log2(std::clamp(density, 0.01f, largest)) * kStepsToDouble)) : 0;
     const auto [entry, isNew] = _sprites.try_emplace({sprite.objectId().index, sprite.objectId().generation, step});
     if (isNew) {
-        entry->second = Add(sprite.Rasterize(std::exp2(float(step) / kStepsToDouble)));
+        entry->second =
+            Add(Shrunk(sprite.Rasterize(std::exp2(float(step) / kStepsToDouble)), _pageSize - kWhiteSpotSize - 2));
     }
     return entry->second;
 }
