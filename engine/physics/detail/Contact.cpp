@@ -42,11 +42,21 @@ private:
     Vec3 _half;
 };
 
+/// The part of a solid within `range` of a point. In single precision a long wall would drown the answer in rounding.
+Solid PartNear(Solid solid, Vec3 point, float range) {
+    const Vec3 local = glm::conjugate(solid.rotation) * (point - solid.center);
+    const Vec3 min = glm::clamp(local - range, -solid.halfExtents, solid.halfExtents);
+    const Vec3 max = glm::clamp(local + range, -solid.halfExtents, solid.halfExtents);
+    solid.center += solid.rotation * ((min + max) / 2.0f);
+    solid.halfExtents = (max - min) / 2.0f;
+    return solid;
+}
+
 } // namespace
 
 std::optional<Contact> FindContact(const Solid& first, const Solid& second, float gap) {
     const SolidShape a(first);
-    const SolidShape b(second);
+    const SolidShape b(PartNear(second, first.center, glm::length(first.halfExtents) + first.radius + gap));
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector::ClosestPointInput input;

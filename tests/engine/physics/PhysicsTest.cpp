@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/core/RandomSource.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineTest.h"
@@ -86,6 +87,22 @@ TEST_F(PhysicsTest, ABodySlidesAlongAWallAndNeverPassesIt) {
         EXPECT_NEAR(body->transform().position().x, speed, speed * 0.02f);
         EXPECT_EQ(toucher->touched, "Wall");
         body->sceneObject().SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, ABodyStaysInAClosedRoomHoweverItIsSteered) {
+    for (int side = 0; side < 5; ++side) {
+        const Quat turn = Euler({0, 72.0f * float(side), 0});
+        const auto wall = Place<BoxCollider>("Wall", turn * Vec3(0, 0, 2));
+        wall->transform().rotation(turn);
+        wall->size({24, 1, 0.1f});
+    }
+    const auto body = Figure(Vec3(0));
+    RandomSource random(1);
+    for (int turn = 0; turn < 2000; ++turn) {
+        body->velocity = Euler({0, random.Range(0.0f, 360.0f), 0}) * kForward * random.Range(1.0f, 70.0f);
+        RunFrames(3);
+        ASSERT_LT(glm::length(body->transform().position()), 2.06f) << turn;
     }
 }
 
