@@ -1,0 +1,78 @@
+#include "game/map/DoorView.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Time.h"
+#include "game/actors/prefab_hide.h"
+#include "game/actors/prefab_player.h"
+#include "game/sight/LayerUtils.h"
+#include "game/state/GameManager.h"
+#include "game/state/LocalKey.h"
+#include "game/util/ActionExtentions.h"
+#include "game/util/MathUtil.h"
+
+#include <cmath>
+
+namespace Game {
+
+using Utilities::MathUtil;
+
+REFLECT(DoorView, Component, _box, _angleOffset, _lerpFactor, _speedFading, _speed, _angle, _startAngle)
+
+float DoorView::DirectionPointByTheLine(Vec3 point, Vec3 start, Vec3 end) {
+    return float(MathUtil::Sign((point.x - start.x) * (end.z - start.z) - (point.z - start.z) * (end.x - start.x)));
+}
+
+void DoorView::OnCreate() {
+    _startAngle = transform().eulerAngles().y;
+    _layerMask = Utils::LayerUtils::GetDoorsLayerMask();
+}
+
+void DoorView::FixedUpdate() {
+    const Vec3 half = kRight * _box->size().x / 2.0f;
+    const Vec3 hinge = transform().TransformPoint(_box->center() - half);
+    const Vec3 tip = transform().TransformPoint(_box->center() + half);
+    const QueryFilter filter{.layers = _layerMask, .hitsTriggers = false};
+    auto hit = Physics::Linecast(hinge, tip, filter);
+    if (!hit) {
+        hit = Physics::Linecast(tip, hinge, filter);
+    }
+    if (hit && hit->collider.As<CapsuleCollider>()) {
+        GiveWay(*hit->collider, hinge, tip);
+    } else if (_speed != 0 && !IsHeld(hinge)) {
+        SwingBack();
+    }
+}
+
+void DoorView::GiveWay(Collider& pusher, Vec3 hinge, Vec3 tip) {
+    _lastDetectedCollisionTarget = pusher.transform();
+    const Vec3 position = pusher.transform().position();
+    const float opening = _startAngle + MathUtil::GetAngle(position, hinge) +
+                          DirectionPointByTheLine(position, hinge, tip) * _angleOffset;
+    _speed = std::clamp(std::remainder(opening, 360.0f), -90.0f, 90.0f);
+    _angle = 0;
+    transform().eulerAngles({0, _startAngle - _speed, 0});
+
+    ActionExtentions::SafeInvoke(COLLISION, pusher);
+    const auto hider = pusher.GetComponent<prefab_hide>();
+    if ((hider && !hider->isBeCaught) || (pusher.GetComponent<prefab_player>() && IsHideMatch())) {
+        qv::events().Event(LocalKey::Event::GetCoin, transform().parent()->position());
+    }
+}
+
+bool DoorView::IsHeld(Vec3 hinge) const {
+    if (!_lastDetectedCollisionTarget) {
+        return false;
+    }
+    const Vec3 offset = _lastDetectedCollisionTarget->position() - hinge;
+    return std::hypot(offset.x, offset.z) <= _box->size().x + kColliderRadius;
+}
+
+void DoorView::SwingBack() {
+    constexpr float kUnseenAmplitude = 0.01f;
+    _speed = std::abs(_speed) < kUnseenAmplitude ? 0 : _speed;
+    _angle += _lerpFactor * Time::kFixedDeltaTime;
+    transform().eulerAngles({0, _startAngle - std::cos(_angle) * _speed, 0});
+    _speed *= _speedFading;
+}
+
+} // namespace Game

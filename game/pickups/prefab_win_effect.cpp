@@ -1,0 +1,13 @@
+#include "game/pickups/prefab_win_effect.h"
+
+#include "engine/reflect/Reflect.h"
+
+REFLECT(prefab_win_effect, QV::Entity, anim)
+
+void prefab_win_effect::OnShow(const Value& userData) {
+    Entity::OnShow(userData);
+    if (!anim) {
+        anim = GetComponentInChildren<QV::FrameAnim>();
+    }
+    transform().localPosition(Vec3(0));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/render/solid/MeshRenderer.h"
+#include "game/Prelude.h"
+
+/// A seeker's sensor: every frame it casts a fan of rays and catches whoever they hit.
+class Detetor final : public Component {
+public:
+    /// A sector ahead, a ring around the forward axis, or a spiral over a sphere ahead.
+    enum class MeshMode { 扇形, 圆形, 圆锥 };
+
+    bool ShowLOS = true; ///< Draws the fan into `FOVMesh`.
+    Ref<MeshFilter> FOVMesh;
+    MeshMode meshMode = MeshMode::扇形;
+    float Points = 50;
+    float FOVAngle = 60; ///< Half the sector's opening.
+    float FOVRadius = 5; ///< Of the ring or the sphere.
+    float SightRange = 6;
+    std::vector<std::string> DetectionTags;
+    bool IsTargetInFOV = true; ///< The master switch.
+
+    void Init();
+    void GenLOSMesh();
+
+    // The directions of each mode's rays; valid until the next call of any of them.
+    const std::vector<Vec3>& GetSectorial();
+    const std::vector<Vec3>& GetCircle();
+    const std::vector<Vec3>& GetCircularCone();
+
+    /// The rules of capture, for one sighted object.
+    void CallBack(const SceneObject& target);
+
+    /// Draws a fan around the first of the points, which are offsets along the world's axes.
+    void DrawLos(const std::vector<Vec3>& newVertices);
+    /// Turns a mesh inside out.
+    static void InversionNormal(const MeshFilter& meshFilter);
+
+private:
+    void OnCreate() override;
+    void Update() override { GenLOSMesh(); }
+
+    /// Casts one ray and gives the offset at which it ends.
+    Vec3 Look(Vec3 direction);
+    void SightHider(const SceneObject& target) const;
+    static void SightPlayer(const SceneObject& target);
+    Mesh& ClearedMesh() const;
+
+    std::vector<Vec3> itemList;
+    std::vector<Vec3> _fan;
+    Ref<SphereCollider> _sphere;
+
+    REFLECTED
+};

@@ -1,0 +1,80 @@
+#include "game/sight/SightMesh.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/sight/LayerUtils.h"
+
+namespace Game {
+
+REFLECT(SightMesh, Component, _meshFilter, _meshRenderer)
+
+Ref<Collider> SightMesh::GetSeenVictim() const {
+    if (!_mesh || !IsAnythingNear(_victimLayerMask)) {
+        return nullptr;
+    }
+    for (std::size_t k = 1 + blindVertices(); k + blindVertices() < _vertices.size(); ++k) {
+        if (const auto hit =
+                Physics::Linecast(transform().position(), Convert(_mesh->vertices[k]), {_victimLayerMask})) {
+            return hit->collider;
+        }
+    }
+    return nullptr;
+}
+
+void SightMesh::OnEnable() {
+    if (!_mesh) {
+        _layerMask = Utils::LayerUtils::GetRadarAllLayerMask();
+        _victimLayerMask = Utils::LayerUtils::GetVictimLayerMask();
+        _isEven = Random::value() > 0.5f;
+        _meshFilter->mesh = _mesh = std::make_shared<Mesh>();
+    }
+    _vertices.assign(1, Vec3(0));
+    AppendRim(_vertices);
+    _linecastDistances.assign(_vertices.size(), 0);
+
+    _mesh->Clear();
+    const auto rim = std::uint32_t(_vertices.size() - 1);
+    for (std::uint32_t k = 1; k < rim + (isClosed() ? 1 : 0); ++k) {
+        _mesh->triangles.insert(_mesh->triangles.end(), {0, k, k % rim + 1});
+    }
+    Clip();
+}
+
+void SightMesh::LateUpdate() {
+    if (_isEven != (Time::frameCount() % 2 == 1)) {
+        return;
+    }
+    const bool isClipped = std::ranges::any_of(_linecastDistances, [](float distance) { return distance > 0; });
+    if ((isClipped || IsAnythingNear(_layerMask)) && Measure()) {
+        Clip();
+    }
+}
+
+bool SightMesh::Measure() {
+    bool hasChanged = false;
+    for (std::size_t k = 1; k < _vertices.size(); ++k) {
+        const auto hit = Physics::Linecast(transform().position(), Convert(_vertices[k]), {_layerMask});
+        const float distance = hit ? hit->distance : 0;
+        if (!Approximately(distance, _linecastDistances[k])) {
+            _linecastDistances[k] = distance;
+            hasChanged = true;
+        }
+    }
+    return hasChanged;
+}
+
+void SightMesh::Clip() {
+    _mesh->vertices = _vertices;
+    _mesh->uv.resize(_vertices.size());
+    for (std::size_t k = 0; k < _vertices.size(); ++k) {
+        const float distance = _linecastDistances[k];
+        if (const float length = glm::length(_vertices[k]); distance > 0 && distance < length) {
+            _mesh->vertices[k] *= distance / length;
+        }
+        _mesh->uv[k] = UvOf(_mesh->vertices[k]);
+    }
+}
+
+} // namespace Game

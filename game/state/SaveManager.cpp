@@ -1,0 +1,84 @@
+#include "game/state/SaveManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "game/state/GameConfig.h"
+#include "game/state/LocalKey.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Key = LocalKey::LocalStorage;
+
+/// Far beyond play, and far below overflow.
+constexpr int kMaxCount = 1'000'000'000;
+
+/// The stored value; nothing when there is none, or none that can be used.
+template <class T, class Predicate> std::optional<T> Load(std::string_view key, Predicate isValid) {
+    std::string problem = "it is out of range";
+    try {
+        auto value = qv::localStorage().GetObject<std::optional<T>>(key);
+        if (!value || isValid(*value)) {
+            return value;
+        }
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    Log::Warning(fmt::format("The stored value \"{}\" is read as its default: {}", key, problem));
+    return std::nullopt;
+}
+
+std::optional<int> LoadNumber(std::string_view key, int min, int max) {
+    return Load<int>(key, [=](int value) { return value >= min && value <= max; });
+}
+
+void Store(std::string_view key, const Value& value) { qv::localStorage().SetObject(key, value); }
+
+} // namespace
+
+REFLECT(SaveManager, QV::Singleton<SaveManager>, gameLevel, playerID, playerSkin, unlockSkin, playerSpeedLevel,
+        playerDetetorLevel, playerRank, Init, AddPlayerSkin, AddUnlockSkin)
+
+void SaveManager::Init() {
+    const GameConfig& config = GameConfig::instance();
+    _gameLevel = LoadNumber(Key::game_level, 1, kMaxCount).value_or(1);
+    _playerID = LoadNumber(Key::player_ID, 0, config.player_skin_num - 1).value_or(0);
+    _playerSpeedLevel = LoadNumber(Key::playerSpeedLevel, 1, kMaxUpgradeLevel).value_or(1);
+    _playerDetetorLevel = LoadNumber(Key::playerDetetorLevel, 1, kMaxUpgradeLevel).value_or(1);
+    playerRank(LoadNumber(Key::playerRank, 1, kMaxCount).value_or(int(config.player_rank)));
+
+    const auto skins = Load<OrderedMap<int, bool>>(Key::player_skin, [](const auto&) { return true; });
+    _playerSkin = skins.value_or(OrderedMap<int, bool>());
+    if (!skins) {
+        AddPlayerSkin(0, true);
+    }
+    const auto videos = Load<OrderedMap<int, int>>(Key::unlcok_skin, [](const auto& counts) {
+        return std::ranges::all_of(counts,
+                                   [](const auto& entry) { return entry.second >= 0 && entry.second <= kMaxCount; });
+    });
+    _unlockSkin = videos.value_or(OrderedMap<int, int>());
+    if (!videos) {
+        Store(Key::unlcok_skin, _unlockSkin);
+    }
+}
+
+void SaveManager::gameLevel(int value) { Store(Key::game_level, _gameLevel = value); }
+
+void SaveManager::playerID(int value) { Store(Key::player_ID, _playerID = value); }
+
+void SaveManager::playerSpeedLevel(int value) { Store(Key::playerSpeedLevel, _playerSpeedLevel = value); }
+
+void SaveManager::playerDetetorLevel(int value) { Store(Key::playerDetetorLevel, _playerDetetorLevel = value); }
+
+void SaveManager::playerRank(int value) { Store(Key::playerRank, _playerRank = value); }
+
+void SaveManager::AddPlayerSkin(int id, bool unlock) {
+    _playerSkin[id] = unlock;
+    Store(Key::player_skin, _playerSkin);
+}
+
+void SaveManager::AddUnlockSkin(int id) {
+    ++_unlockSkin[id];
+    Store(Key::unlcok_skin, _unlockSkin);
+}
