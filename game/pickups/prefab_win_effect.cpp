@@ -7,7 +7,7 @@ REFLECT(prefab_win_effect, QV::Entity, anim)
 void prefab_win_effect::OnShow(const Value& userData) {
     Entity::OnShow(userData);
     if (!anim) {
-        anim = GetComponentInChildren<QV::FrameAnim>();
+        anim = GetComponentInChildren<QV::Comp::FrameAnim>();
     }
     transform().localPosition(Vec3(0));
 }

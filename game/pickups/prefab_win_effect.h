@@ -10,7 +10,7 @@ public:
     void OnShow(const Value& userData) override;
 
 private:
-    Ref<QV::FrameAnim> anim;
+    Ref<QV::Comp::FrameAnim> anim;
 
     REFLECTED
 };

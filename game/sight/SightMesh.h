@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/solid/MeshRenderer.h"
+#include "engine/scene/Transform.h"
 #include "game/Prelude.h"
 
 namespace Game {

@@ -20,11 +20,11 @@ void Loading::initComplete() {
     GameManager::instance();
     SaveManager::instance();
     qv::window().ShowWindow(LocalKey::Window::LayerMain);
-    qv::window().OpenUIFormSuccess += {this, &Loading::onOpenUIFormSuccess};
+    qv::window().OpenUIFormSuccess.Add({this, &Loading::onOpenUIFormSuccess});
 }
 
-void Loading::onOpenUIFormSuccess(const QV::OpenUIFormSuccessEventArgs& /*e*/) {
-    qv::window().OpenUIFormSuccess -= {this, &Loading::onOpenUIFormSuccess};
+void Loading::onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& /*e*/) {
+    qv::window().OpenUIFormSuccess.Remove({this, &Loading::onOpenUIFormSuccess});
 }
 
 void Loading::onGameClose(QV::TEventArgs& /*e*/) {

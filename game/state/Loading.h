@@ -5,7 +5,7 @@
 #include "game/Prelude.h"
 
 namespace QV {
-class OpenUIFormSuccessEventArgs;
+class ShowWindowSuccessEventArgs;
 } // namespace QV
 
 /// The first scene's component: it starts the framework and then opens the menu.
@@ -14,7 +14,7 @@ private:
     void OnCreate() override;
 
     void initComplete();
-    void onOpenUIFormSuccess(const QV::OpenUIFormSuccessEventArgs& e);
+    void onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& e);
     void onGameClose(QV::TEventArgs& e);
 
     REFLECTED
