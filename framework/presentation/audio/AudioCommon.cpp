@@ -2,11 +2,11 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/ModuleEntry.h"
-#include "framework/kernel/util/TFunc.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "framework/kernel/util/TFunc.h"
 
 #include <fmt/format.h>
 
@@ -37,10 +37,7 @@ void AudioCommon::Switch::Set(bool value) {
     qv::localStorage().SetObject(key, value);
 }
 
-AudioCommon::AudioCommon()
-    : _agent(TFunc::DontDestroyCreate<AudioCommonAgent>("AudioCommon")) {
-    bInitEnd = true;
-}
+AudioCommon::AudioCommon() : _agent(TFunc::DontDestroyCreate<AudioCommonAgent>("AudioCommon")) { bInitEnd = true; }
 
 void AudioCommon::Play(std::string_view sAudioName, bool bLoop, const Action& funcCallBack) {
     cfg::AudioTable* row = qv::config().tables().TbAudio().GetOrDefault(sAudioName).get();
@@ -54,7 +51,8 @@ void AudioCommon::Play(std::string_view sAudioName, bool bLoop, const Action& fu
     if (isMusic) {
         _backMusic = row;
     }
-    if (isMusic ? IsMusicOpen() : IsSoundOpen()) {
+    // A play refers to its row, so none may outlive the teardown that frees the tables.
+    if (!ModuleEntry::isShuttingDown() && (isMusic ? IsMusicOpen() : IsSoundOpen())) {
         _agent->Play(*row, bLoop || isMusic, funcCallBack);
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/presentation/message/MessageCommon.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/qv.h"
+#include "framework/sdk/analytics/IMobClickCpp.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace Testing {
@@ -37,6 +38,19 @@ TEST_F(MessageCommonTest, OneHelperOfAClassHearsMessagesWhileItIsRegistered) {
 
     qv::message().EventNow("");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("EventNow Param id IsNullOrEmpty")));
+}
+
+TEST_F(MessageCommonTest, WindowMessagesReachAnalyticsEveryTimeAndOnceMoreTheFirstTime) {
+    for (int i = 0; i < 2; ++i) {
+        qv::message().EventNow(qv::message().EventType().Window_OnShow, "Shop");
+        qv::message().EventNow(qv::message().EventType().Window_OnHide, "Shop", false);
+    }
+    for (const auto& [id, count] : {std::pair{"C_Window_Open", 2},
+                                    {"C_Window_DedupOpen", 1},
+                                    {"C_Window_Close", 2},
+                                    {"C_Window_DedupClose", 1}}) {
+        EXPECT_EQ(qv::mobClick().GetSimulationMap().at(id).at("Shop"), count) << id;
+    }
 }
 
 } // namespace
