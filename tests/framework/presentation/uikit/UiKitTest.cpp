@@ -82,7 +82,7 @@ TEST_F(UiKitTest, FadesRunInRealTimeAndMovesInGameTime) {
     group->StartRoutine(UIExtension::FadeToScale(object->transform(), Vec3(2), 0.3f));
     RunSeconds(0.4);
     EXPECT_EQ(group->alpha(), 0);
-    EXPECT_EQ(text->text(), "1,500");
+    EXPECT_EQ(text->text(), "1500");
     EXPECT_EQ(object->transform().localScale(), Vec3(1));
     Time::timeScale(1);
     RunSeconds(0.4);

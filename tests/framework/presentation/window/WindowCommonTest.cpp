@@ -1,6 +1,6 @@
 #include "framework/presentation/window/WindowCommon.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/platform/Screen.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -53,7 +53,6 @@ class PlainPopup final : public WindowNotify {
 REFLECT(PlainPopup, WindowNotify)
 
 namespace {
-
 
 class WindowCommonTest : public ScreenTest {
 protected:
@@ -124,6 +123,7 @@ TEST_F(WindowCommonTest, ALoadIsSharedOrCancelled) {
     windows().HideWindow("High");
     windows().HideWindow(windows().ShowWindow("NoFile"));
     RunFrames(10);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Can not load asset"))); // The load module's own line.
     ASSERT_EQ(windows().GetAllLoadedWindowForms(true).size(), 1U);
     EXPECT_EQ(windows().GetWindowForm(serialId)->Logic().As<NotingWindow>()->calls, "init show1 ");
 }
