@@ -86,6 +86,7 @@ void TClickMask::EnableGlobalClickAll() {
 
 void TClickMask::AddClickHide(const Ref<SceneObject>& go, const Action& callBack) {
     const auto button = EngineExtension::GetOrAddComponent<Button>(go->transform().GetChild(0)->sceneObject());
+    button->transition = Transition::None;
     button->onClick.Add([this, go, callBack] {
         callBack();
         EnableGlobalClick(go);

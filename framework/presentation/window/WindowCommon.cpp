@@ -100,9 +100,8 @@ Ref<IWindowForm> WindowCommon::GetShowWindow(std::string_view windowName) const 
 
 std::vector<Ref<IWindowForm>> WindowCommon::GetAllLoadedWindowForms(bool bAll) const {
     std::vector<Ref<IWindowForm>> forms;
-    for (const WindowGroup& group : std::span(_groups).first(bAll ? _groups.size() : 1)) {
-        const WindowGroup::Forms ofGroup = group.GetAllWindowForms();
-        forms.insert(forms.begin(), ofGroup.begin(), ofGroup.end());
+    for (std::size_t count = bAll ? _groups.size() : 1; count > 0; --count) {
+        _groups.at(count - 1).InternalGetAllWindowForms(forms);
     }
     return forms;
 }

@@ -44,6 +44,8 @@ public:
     void HideWindow(const Ref<IWindowForm>& windowForm, const Value& userData = {}, bool bDestroy = false) override;
     void CloseAllLoadingWindowForms() override;
     void CloseAllLoadedWindowForms(const Value& userData, bool bAll);
+    /// Puts an instance on the group's canvas and gives its form.
+    static Ref<WindowForm> CreateWindow(const Ref<SceneObject>& instance, WindowGroup& windowGroup);
 
     void Update(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override;
@@ -82,7 +84,6 @@ private:
     void InternalShowWindow(const ShowWindowInfo& request, const Ref<SceneObject>& instance, bool isNewInstance,
                             float duration);
     void Open(const ShowWindowInfo& request, const Ref<SceneObject>& instance, bool isNewInstance, float duration);
-    static Ref<WindowForm> CreateWindow(const Ref<SceneObject>& instance, WindowGroup& windowGroup);
 
     std::array<cfg::WindowTable, 2> _builtInRows;
     std::array<WindowGroup, 3> _groups{WindowGroup(WindowGroupEnum::Scene), WindowGroup(WindowGroupEnum::Persist),

@@ -66,33 +66,61 @@ Ref<WindowForm> WindowGroup::GetWindowShowByName(std::string_view windowName) co
 }
 
 WindowGroup::Forms WindowGroup::GetWindowForms(std::string_view path) const {
-    CheckName(path);
-    Forms forms = GetAllWindowForms();
-    std::erase_if(forms, [&](const Ref<WindowForm>& form) { return form->Path() != path; });
+    Forms forms;
+    GetWindowForms(path, forms);
     return forms;
 }
 
 WindowGroup::Forms WindowGroup::GetAllWindowForms() const {
     Forms forms;
+    InternalGetAllWindowForms(forms);
+    return forms;
+}
+
+void WindowGroup::GetWindowForms(std::string_view path, Forms& results) const {
+    CheckName(path);
+    results.clear();
+    InternalGetWindowForms(path, results);
+}
+
+void WindowGroup::InternalGetWindowForms(std::string_view path, Forms& results) const {
+    std::ranges::copy_if(GetAllWindowForms(), std::back_inserter(results),
+                         [&](const Ref<WindowForm>& form) { return form->Path() == path; });
+}
+
+void WindowGroup::InternalGetAllWindowForms(Forms& results) const {
     for (const WindowFormInfo& info : _infos) {
         if (info.window) {
-            forms.push_back(info.window);
+            results.push_back(info.window);
         }
     }
-    return forms;
+}
+
+const WindowFormInfo* WindowGroup::GetWindowFormInfo(const WindowForm& windowForm) const {
+    const Node* node = FindNode(windowForm);
+    return node ? &node->Value() : nullptr;
 }
 
 void WindowGroup::AddWindowForm(WindowForm& windowForm) { _infos.AddFirst({windowForm, windowForm.Handle()}); }
 
 WindowFormInfo WindowGroup::RemoveWindowForm(const WindowForm& windowForm) {
-    for (Node* node = _infos.First(); node; node = node->Next()) {
-        if (node->Value().window == &windowForm) {
-            _nextToUpdate = node == _nextToUpdate ? node->Next() : _nextToUpdate;
-            return _infos.Take(node);
-        }
+    Node* node = FindNode(windowForm);
+    if (!node) {
+        throw Error(fmt::format("Can not find Window form info for serial id '{}', Window form asset name is '{}'.",
+                                windowForm.SerialId(), windowForm.Path()));
     }
-    throw Error(fmt::format("Can not find Window form info for serial id '{}', Window form asset name is '{}'.",
-                            windowForm.SerialId(), windowForm.Path()));
+    if (node == _nextToUpdate) {
+        _nextToUpdate = node->Next();
+    }
+    return _infos.Take(node);
+}
+
+WindowGroup::Node* WindowGroup::FindNode(const WindowForm& windowForm) const {
+    Node* node = _infos.First();
+    while (node && node->Value().window != &windowForm) {
+        node = node->Next();
+    }
+    return node;
 }
 
 void WindowGroup::RemoveDestroyed(LinkedListed<WindowFormInfo>& removed) {

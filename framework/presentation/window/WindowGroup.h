@@ -41,6 +41,13 @@ public:
     Ref<WindowForm> GetWindowShowByName(std::string_view windowName) const;
     Forms GetWindowForms(std::string_view path) const;
     Forms GetAllWindowForms() const;
+    /// These two refill `results`, and the next two append to it.
+    void GetWindowForms(std::string_view path, Forms& results) const;
+    void GetAllWindowForms(Forms& results) const { results = GetAllWindowForms(); }
+    void InternalGetWindowForms(std::string_view path, Forms& results) const;
+    void InternalGetAllWindowForms(Forms& results) const;
+    /// Null when the group does not hold the form.
+    const WindowFormInfo* GetWindowFormInfo(const WindowForm& windowForm) const;
 
     void AddWindowForm(WindowForm& windowForm);
     WindowFormInfo RemoveWindowForm(const WindowForm& windowForm);
@@ -55,6 +62,7 @@ private:
     using Node = LinkedListNode<WindowFormInfo>;
 
     int depth() const { return int(_groupEnum) + 1; }
+    Node* FindNode(const WindowForm& windowForm) const;
     template <class F> Ref<WindowForm> FindIf(F matches) const;
 
     WindowGroupEnum _groupEnum;

@@ -16,7 +16,8 @@ namespace QV {
 class WindowLogic : public BaseNode {
 public:
     const Ref<WindowForm>& Form() const { return _windowForm; }
-    int Depth() const; ///< The sorting order of its canvas.
+    int OriginalDepth() const { return _originalDepth; } ///< The sorting order of its canvas in the template.
+    int Depth() const;                                   ///< The sorting order of its canvas.
 
     /// Whether it is between its opening and its closing. Only then can it be visible.
     bool Available() const { return _bAvailable; }
@@ -65,7 +66,7 @@ private:
     Ref<WindowForm> _windowForm;
     Ref<Canvas> _canvas;
     int _originalLayer = 0;
-    int _originalDepth = 0; // The canvas's order in the template.
+    int _originalDepth = 0;
     Value _userData;
     Value _otherData;
 
