@@ -56,6 +56,8 @@ EleStyle ListColumn(float width) {
     });
 }
 
+void KeepClearOfSideBar(LayoutGroup& group) { group.padding({.right = kSideBarWidth}); }
+
 void AllowSwitchOff(ToggleGroup& group) { group.allowSwitchOff = true; }
 
 void AddListStyles(Styles& styles, const std::string& list) {
@@ -72,7 +74,7 @@ void AddListStyles(Styles& styles, const std::string& list) {
     styles[list + "/Scrollbar Vertical/Sliding Area/Handle"] = EleStyle::Fill().Tinted({1, 0, 0, 1});
 
     const std::string columns = list + "/Viewport/LogContainer";
-    styles[columns] = EleStyle::Fill().With<HorizontalLayoutGroup>().FitHeight();
+    styles[columns] = EleStyle::Fill().With<HorizontalLayoutGroup>(KeepClearOfSideBar).FitHeight();
     styles[columns + "/LeftLayout"] = ListColumn(300).With<ToggleGroup>(AllowSwitchOff);
     styles[columns + "/RightLayout"] = ListColumn(280).FitHeight();
 }
@@ -105,8 +107,10 @@ Styles DebugPageMobClick::GetStyles() {
     styles["SubPage_MobClick/LineLayoutTitle"] = Row(30);
     styles["SubPage_MobClick/LineLayoutTitle/Content"] = Row(30).FlexibleHeight(30).With<ToggleGroup>(AllowSwitchOff);
     styles["SubPage_MobClick/LineLayoutTitle/btn_close"] = Corner(100, 30);
-    styles["SubPage_MobClick/ListHeader"] = Row(30).MinHeight(30).With<HorizontalLayoutGroup>(
-        [](LayoutGroup& group) { group.childAlignment(TextAnchor::MiddleLeft); });
+    styles["SubPage_MobClick/ListHeader"] = Row(30).MinHeight(30).With<HorizontalLayoutGroup>([](LayoutGroup& group) {
+        group.childAlignment(TextAnchor::MiddleLeft);
+        KeepClearOfSideBar(group);
+    });
     AddListStyles(styles, "SubPage_MobClick/Scroll Viewer");
     return styles;
 }

@@ -19,6 +19,7 @@ REFLECT(DebugPageStoredSettings, DebugSubPageBase, sKeyToStore, sValueToStore, s
 
 namespace {
 
+constexpr float kCopyButtonHeight = 40;
 constexpr const char* kKeyList = "Layout_StorageContent/Layout_Left/scroller_keys/Viewport/Content";
 constexpr const char* kValueViewport = "Layout_StorageContent/Layout_Right/scroller_values/Viewport";
 
@@ -55,7 +56,10 @@ Styles ScrollerStyles() {
 void AddValueViewStyles(Styles& styles, const std::string& viewport) {
     styles[viewport] =
         EleStyle::Fill().Tinted({0.8f, 0.8f, 0.8f, 0.2f}).With<Mask>([](Mask& mask) { mask.showMaskGraphic = true; });
-    styles[viewport + "/Content"].With<VerticalLayoutGroup>([](LayoutGroup& group) { group.childControlHeight(true); });
+    styles[viewport + "/Content"].With<VerticalLayoutGroup>([](LayoutGroup& group) {
+        group.childControlHeight(true);
+        group.padding({.left = 4, .top = kCopyButtonHeight});
+    });
     styles[viewport + "/Content/text_valueData"] =
         EleStyle::Fill().Labelled("", kWhite, TextAnchor::UpperLeft, kFontSize);
 }
@@ -90,7 +94,7 @@ Styles DebugPageStoredSettings::GetStyles() {
         [](LayoutGroup& group) { group.childForceExpandWidth(false); });
     styles[body + "/Layout_Left"].FlexibleWidth(1);
     styles[body + "/Layout_Right"].FlexibleWidth(2);
-    styles[body + "/Layout_Right/BtnCopy"] = Corner(100, 40);
+    styles[body + "/Layout_Right/BtnCopy"] = Corner(100, kCopyButtonHeight);
     styles[body + "/Layout_Right/BtnCopy/btn_copy"] = EleStyle::Fill();
     styles[root + kKeyList].With<ToggleGroup>();
     AddValueViewStyles(styles, root + kValueViewport);

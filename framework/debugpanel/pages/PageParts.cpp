@@ -59,7 +59,7 @@ EleStyle Corner(float width, float height) {
 }
 
 EleStyle SideBar() {
-    return EleStyle().Pivot(1, 1).Anchors({1, 0}, {1, 1}, {-20, 0}, {0, 0}).ScrollbarAlong(kVertical);
+    return EleStyle().Pivot(1, 1).Anchors({1, 0}, {1, 1}, {-kSideBarWidth, 0}, {0, 0}).ScrollbarAlong(kVertical);
 }
 
 Styles LinesPage(const std::string& root) {

@@ -10,6 +10,7 @@ namespace QV::DebugPanel {
 namespace Parts {
 
 inline constexpr int kFontSize = 18;
+inline constexpr float kSideBarWidth = 20;
 
 EleNode Line(std::vector<EleNode> children = {});
 EleNode Label(std::string text, int fontSize = kFontSize);
