@@ -12,13 +12,15 @@ namespace {
 using namespace Engine;
 
 Platform PlatformFor(const Options& options, const GameSession::Devices& devices, NativeSide& nativeSide) {
+    std::vector<std::string> folders = devices.assetFolders;
+    std::ranges::copy(ShippedAssetFolders(), std::back_inserter(folders));
     return {.clock = &devices.clock,
             .store = &devices.store,
             .display = devices.display,
             .audio = devices.audio,
             .nativeSide = &nativeSide,
             .seed = options.seed.value_or(std::uint64_t(devices.clock.UnixMilliseconds())),
-            .assetFolders = ShippedAssetFolders(),
+            .assetFolders = std::move(folders),
             .productName = std::string(kAppName),
             .version = std::string(options.simulate ? QV::TFunc::kTestVersion : AppVersion())};
 }

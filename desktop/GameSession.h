@@ -15,6 +15,7 @@ public:
         Engine::KeyValueStore& store;
         Engine::Display* display = nullptr;
         Engine::AudioDevice* audio = nullptr;
+        std::vector<std::string> assetFolders; ///< Their files hide the shipped ones.
     };
 
     /// Starts the engine and loads the first scene. Throws when that is missing or faulty.

@@ -5,6 +5,7 @@
 #include "tools/playtest/Nodes.h"
 #include "tools/playtest/Player.h"
 #include "tools/playtest/ScriptLine.h"
+#include "tools/playtest/bot/Bot.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +69,25 @@ void Native(Player& player, ScriptLine& line) {
 
 void Restart(Player& player, ScriptLine& /*line*/) { player.Start(); }
 
+void Autoplay(Player& player, ScriptLine& line) {
+    for (auto left = int(std::clamp(line.Number(), 0.0f, 1e9f)); left > 0; --left) {
+        Bot(player).Autoplay();
+    }
+}
+
+void Begin(Player& player, ScriptLine& line) {
+    const std::string mode = line.Word();
+    Require(mode == "hide" || mode == "seek", "the modes are hide and seek");
+    Bot(player).Begin(mode == "seek");
+}
+
+void Play(Player& player, ScriptLine& /*line*/) { Bot(player).Play(); }
+
+void Walk(Player& player, ScriptLine& line) {
+    const std::string name = line.Word();
+    Require(Bot(player).WalkTo(name, line.Seconds()), "the figure did not get there");
+}
+
 void Print(Player& /*player*/, ScriptLine& line) { fmt::print("{}\n", TextOf(RequireNode(line.Word()))); }
 
 void Get(Player& player, ScriptLine& line) { fmt::print("{}\n", player.Stored(line.Word())); }
@@ -113,6 +133,10 @@ constexpr auto kCommands = std::to_array<Command>({
     {"type", Type},
     {"native", Native},
     {"restart", Restart},
+    {"autoplay", Autoplay},
+    {"begin", Begin},
+    {"play", Play},
+    {"walk", Walk},
     {"print", Print},
     {"get", Get},
     {"shot", Shot},

@@ -25,7 +25,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const Desktop::Options& options) {
 } // namespace
 
 Player::Player(const Settings& settings)
-    : _options(settings.game), _store(OpenStore(_options)), _display(_options.size) {
+    : _options(settings.game), _assetFolders(settings.assetFolders), _store(OpenStore(_options)), _display(_options.size) {
     for (const auto& [key, text] : settings.storedValues) {
         _store->Set(FullKey(key), text);
     }
@@ -33,7 +33,7 @@ Player::Player(const Settings& settings)
 
 void Player::Start() {
     Quit();
-    _session.emplace(_options, Desktop::GameSession::Devices{_clock, *_store, &_display});
+    _session.emplace(_options, Desktop::GameSession::Devices{_clock, *_store, &_display, nullptr, _assetFolders});
     if (!WaitUntil([] { return QV::qv::bInitComplete; }, kStartUpSeconds)) {
         throw Error("the start-up did not end");
     }

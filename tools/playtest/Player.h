@@ -19,6 +19,8 @@ public:
 
     /// Starts the game, after quitting a running one, and waits for the end of its start-up.
     void Start();
+    /// Makes the next start another game.
+    void NextSeed() { _options.seed = _options.seed.value_or(0) + 1; }
     /// The orderly quit.
     void Quit() { _session.reset(); }
 
@@ -48,6 +50,7 @@ private:
     void SendPointer(Engine::InputEvent::Kind kind, Engine::Vec2 position);
 
     Desktop::Options _options;
+    std::vector<std::string> _assetFolders;
     LogWatch _log;
     Engine::ManualClock _clock;
     std::unique_ptr<Engine::KeyValueStore> _store;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace Playtest {
 
 using Engine::Error;
@@ -16,6 +18,10 @@ Settings Settings::Parse(std::span<const char* const> arguments) {
     }
     std::vector<const char*> gameArguments;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (std::string_view(arguments[i]) == "--assets" && i + 1 < arguments.size()) {
+            settings.assetFolders.push_back(std::filesystem::path(settings.script).parent_path() / arguments[++i]);
+            continue;
+        }
         if (std::string_view(arguments[i]) != "--set") {
             gameArguments.push_back(arguments[i]);
             continue;
@@ -45,11 +51,13 @@ Settings Settings::Parse(std::span<const char* const> arguments) {
 
 std::string_view Settings::Usage() {
     return R"(Usage: playtest [--seed N] [--data-dir DIR] [--size WxH] [--lang CODE]
-                [--simulate] [--debug] [--set KEY=VALUE]... SCRIPT
+                [--simulate] [--debug] [--set KEY=VALUE]... [--assets DIR]...
+                SCRIPT
 Plays the game without a display, at 60 frames a second of a virtual clock.
 
 SCRIPT is a file or -, with one command a line; # begins a comment line.
 Without --data-dir the save is temporary. --set stores a value before start-up.
+The files of an --assets folder, named from the script's, hide the shipped ones.
 A KEY has no app prefix. A NAME is the topmost active node with that name, path
 ending or shown text; put it in double quotes when it has blanks.
 
@@ -62,6 +70,10 @@ ending or shown text; put it in double quotes when it has blanks.
   type TEXT                into the focused field, then submit
   native METHOD JSON       a message from the native side to the manager
   restart                  quit, and start again on the same save
+  autoplay N               a bot plays N matches and prints a line for each
+  begin hide|seek          start such a match, restarting the game if need be
+  play                     the bot plays the running match until it is decided
+  walk NAME SECONDS        steer to it, until the figure is there or it is gone
   print NAME               its text, on a line of standard output
   get KEY                  the stored text, likewise
   shot FILE.png

@@ -11,6 +11,7 @@ namespace Playtest {
 struct Settings {
     Desktop::Options game;
     std::vector<std::pair<std::string, std::string>> storedValues; ///< Keys without the app's prefix.
+    std::vector<std::string> assetFolders;
     std::string script;                                            ///< A file, or "-" for standard input.
 
     /// Reads the arguments after the program's name. Throws one line that names what is wrong.

@@ -1,0 +1,69 @@
+#include "tests/game/MatchTest.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+
+namespace {
+
+std::string SquareMap() {
+    std::string children;
+    for (int slot = 0; slot < 7; ++slot) {
+        children += fmt::format(R"({{"name": "HidePos/Slot{}", "position": [{}, 0, -8]}},)", slot, 2 * slot - 6);
+    }
+    for (const int side : {-12, 12}) {
+        children += fmt::format(
+            R"({{"name": "X{0}", "components": {{"BoxCollider": {{"center": [{0}, 0, 0], "size": [1, 2, 24]}}}}}},
+            {{"name": "Z{0}", "components": {{"BoxCollider": {{"center": [0, 0, {0}], "size": [24, 2, 1]}}}}}},)",
+            side);
+    }
+    children.pop_back();
+    return fmt::format(R"({{"base": "prefab/map/Map", "children": [{}]}})", children);
+}
+
+} // namespace
+
+void MatchTest::SetUp() {
+    WriteAsset("square.prefab.json", SquareMap());
+    AddRows("tbprefab", R"({"id": "square", "path": "square"})");
+    StartEngine();
+    SceneManager::Get().Load("Main");
+    RunSeconds(1);
+    qv::window().HideWindow(LocalKey::Window::LayerMain);
+    qv::prefab().GetEntity("prefab_player0")->Hide();
+}
+
+void MatchTest::StartMatch(GameStatus mode, int level) {
+    SaveManager::instance().gameLevel(level);
+    match().gameStatus = mode;
+    match().isGameStop = false;
+    match().lCaught.clear();
+    qv::window().ShowWindow(LocalKey::Window::LayerGame);
+    map = qv::prefab().ShowPrefabSync("square").As<prefab_map>();
+    for (const auto& figure : map->sceneObject().GetComponentsInChildren<ComputerFigure>()) {
+        if (!figuresWalk) {
+            figure->waitTimer = 1e6f;
+        }
+    }
+    RunFrames(2);
+}
+
+void MatchTest::EndMatch() {
+    Raise(LocalKey::Event::HideMap);
+    RunFrames(3);
+}
+
+void MatchTest::Raise(std::string_view event, const Value& payload) { qv::events().EventNow(event, payload); }
+
+Ref<Entity> MatchTest::ShowPickup(std::string_view id, Vec3 position) const {
+    return qv::prefab().ShowPrefabSync(id, map->prop, position).As<Entity>();
+}
+
+Ref<BoxCollider> MatchTest::AddWall(Vec3 center, Vec3 size) const {
+    const auto wall = SceneObject::Create("Wall", map->transform())->AddComponent<BoxCollider>();
+    wall->center(center);
+    wall->size(size);
+    return wall;
+}
+
+} // namespace Testing

@@ -1,0 +1,118 @@
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/solid/Camera.h"
+#include "tests/game/MatchTest.h"
+
+namespace Testing {
+
+namespace {
+
+using ActorsTest = MatchTest;
+
+TEST_F(ActorsTest, TheFigureAnswersTheStickInTheNextFrameAndTheCameraStaysWithIt) {
+    StartMatch(GameStatus::Hide);
+    const Vec2 thumb = Vec2(Screen::size()) * Vec2(0.5f, 0.25f);
+    display.Send({.kind = InputEvent::Kind::PointerDown, .position = thumb});
+    RunFrames();
+    display.Send({.kind = InputEvent::Kind::PointerMove, .position = thumb + Vec2(60, 0)});
+    RunFrames();
+    for (const double rate : {60.0, 60.0, 144.0, 144.0, 144.0, 37.0, 90.0}) {
+        const float before = player().transform().position().x;
+        clock.Advance(1 / rate);
+        runtime->RunFrame();
+        EXPECT_NEAR(player().transform().position().x - before, 3.5 / rate, 1e-3) << rate;
+        EXPECT_NEAR(Camera::main()->transform().position().x, player().transform().position().x, 1e-4f);
+    }
+
+    Raise(LocalKey::Event::GetSpeed);
+    RunFrames();
+    EXPECT_NEAR(player().GetComponent<Rigidbody>()->velocity.x, 5.25f, 1e-3f);
+}
+
+TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {
+    StartMatch(GameStatus::Hide);
+    SkipHeadStart();
+    Raise(LocalKey::Event::GetShield);
+    Raise(LocalKey::Event::GetStar);
+    Move(player(), {0, 0, 1.2f});
+    RunSeconds(5);
+    Raise(LocalKey::Event::GetStar);
+    RunSeconds(6.9);
+    EXPECT_TRUE(player().shield->activeSelf());
+
+    RunSeconds(0.9);
+    EXPECT_FALSE(player().shield->activeSelf() || player().isBeCaught);
+    RunSeconds(0.4);
+    ASSERT_TRUE(player().isBeCaught && match().isGameStop);
+
+    qv::window().ShowWindow(LocalKey::Window::LayerGame);
+    qv::window().HideWindow(LocalKey::Window::LayerDefeat);
+    Raise(LocalKey::Event::HideRecover);
+    RunSeconds(1.9);
+    EXPECT_FALSE(player().isBeCaught);
+    RunSeconds(0.2);
+    EXPECT_TRUE(player().isBeCaught);
+}
+
+TEST_F(ActorsTest, AReviveFreesTheCaughtButNotTheCaged) {
+    StartMatch(GameStatus::Hide, 8);
+    hider(1).GetCaught();
+    RunSeconds(2);
+    hider(2).GetCaught();
+    Raise(LocalKey::Event::PlayerDefeat);
+    Raise(LocalKey::Event::PlayerRecover);
+    RunSeconds(0.9);
+    EXPECT_TRUE(hider(1).isInCage);
+    EXPECT_FALSE(hider(2).isBeCaught || hider(3).isInCage);
+    EXPECT_EQ(match().lCaught.size(), 1);
+    EXPECT_EQ(qv::prefab().GetEntities("prefab_cage").size(), 1);
+}
+
+TEST_F(ActorsTest, InASeekMatchOnlyAFellowOpensACageAndNotAtOnce) {
+    StartMatch(GameStatus::Seek, 4);
+    SkipHeadStart();
+    const SceneObject& model = hider(0).transform().GetChild(0)->sceneObject();
+    EXPECT_FALSE(model.activeSelf());
+    hider(0).GetCaught();
+    Move(hider(1), hider(0).transform().position());
+    for (int frame = 0; frame < 120 && !hider(0).isInCage; ++frame) {
+        RunFrames();
+    }
+    RunSeconds(0.4);
+    EXPECT_TRUE(hider(0).isInCage && model.activeSelf());
+    RunSeconds(0.2);
+    EXPECT_FALSE(hider(0).isBeCaught || model.activeSelf());
+    EXPECT_GT(hider(2).GetComponent<NavMeshAgent>()->remainingDistance(), 0);
+
+    for (const int slot : {0, 1, 2}) {
+        EXPECT_FALSE(match().isGameStop);
+        hider(slot).GetCaught();
+    }
+    EXPECT_TRUE(match().isGameStop);
+    EXPECT_EQ(SaveManager::instance().gameLevel(), 5);
+}
+
+TEST_F(ActorsTest, FootprintsComeInPairsAndFade) {
+    StartMatch(GameStatus::Seek);
+    for (const auto& [seconds, prints] : {std::pair(2.9, 0), {0.2, 2}, {0.5, 4}, {2.2, 0}}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(map->steps->childCount(), prints);
+    }
+}
+
+TEST_F(ActorsTest, TheSeekerGoesToTheLastNoiseAfterItsPause) {
+    StartMatch(GameStatus::Hide);
+    SkipHeadStart();
+    Raise(LocalKey::Event::GetCoin, Vec3(5, 0, 0));
+    Raise(LocalKey::Event::GetCoin, Vec3(-3, 0, 3));
+    RunSeconds(1);
+    EXPECT_EQ(seeker().transform().position(), Vec3(0));
+
+    seeker().waitTime = 2 * seeker().waitTimer;
+    RunSeconds(2);
+    EXPECT_LT(glm::distance(seeker().transform().position(), Vec3(-3, 0, 3)), 0.05f);
+}
+
+} // namespace
+
+} // namespace Testing

@@ -1,0 +1,112 @@
+#include "game/sight/CircleRadarView.h"
+#include "game/sight/Detetor.h"
+#include "game/sight/DrawHalfCycle.h"
+#include "game/sight/RadarView.h"
+#include "tests/game/MatchTest.h"
+
+namespace Testing {
+
+namespace {
+
+class SightTest : public MatchTest {
+protected:
+    template <class View> const std::vector<Vec3>& Drawn() const {
+        return seeker().GetComponentInChildren<View>()->_meshFilter->mesh->vertices;
+    }
+};
+
+TEST_F(SightTest, TheFansHaveTheirRays) {
+    StartMatch(GameStatus::Hide);
+    Detetor& sensor = *seeker().GetComponentInChildren<Detetor>(true);
+    sensor.Points = 50;
+    sensor.FOVAngle = 60;
+    ASSERT_EQ(sensor.GetSectorial().size(), 51);
+    EXPECT_LT(Angle(sensor.GetSectorial().front(), Euler({0, -60, 0}) * kForward), 0.1f);
+    EXPECT_LT(Angle(sensor.GetSectorial().back(), Euler({0, 60, 0}) * kForward), 0.1f);
+    const auto ring = sensor.GetCircle();
+    EXPECT_LT(glm::distance(ring.front(), ring.at(50)), 1e-3f);
+    EXPECT_EQ(sensor.GetCircularCone().size(), 50);
+
+    sensor.ShowLOS = true;
+    SkipHeadStart();
+    EXPECT_EQ(sensor.FOVMesh->mesh->triangles.size(), 150);
+}
+
+TEST_F(SightTest, OnlyThoseWhoTouchTheDrawnShapesAreCaught) {
+    StartMatch(GameStatus::Hide, 20); // A wedge 3 long and 3.6 wide, a disc of 0.975; a figure's radius is 0.3.
+    Move(hider(1), {0, 0, 3.2f});
+    RunSeconds(2.8);
+    EXPECT_FALSE(hider(1).isBeCaught);
+
+    Move(hider(2), {0.8f, 0, 3.35f});
+    Move(hider(3), {-1.6f, 0, 2});
+    Move(hider(4), {0, 0, -1.2f});
+    Move(hider(5), {1.32f, 0, 0});
+    AddWall({0.9f, 0, 1.6f}, {0.9f, 2, 0.1f});
+    Move(hider(6), {1.2f, 0, 2.3f});
+    RunSeconds(0.4);
+    for (const auto& [slot, isCaught] :
+         {std::pair(1, true), {2, false}, {3, false}, {4, true}, {5, false}, {6, false}}) {
+        EXPECT_EQ(hider(slot).isBeCaught, isCaught) << slot;
+    }
+}
+
+TEST_F(SightTest, TheWedgeIsCutByWallsButNotByPickups) {
+    StartMatch(GameStatus::Hide, 20);
+    SkipHeadStart();
+    const auto wall = AddWall({2, 0, 2.05f}, {3.8f, 2, 0.1f});
+    ShowPickup("prefab_coin1", {0, 0, 1});
+    ShowPickup("prefab_prop0", {-0.6f, 0, 2});
+    RunFrames(2);
+    for (std::size_t k = 1; k <= 9; ++k) {
+        EXPECT_NEAR(Drawn<Game::RadarView>().at(k).z, k <= 5 ? 3 : 2, 0.01f) << k;
+    }
+    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, 0.975f, 1e-4f);
+
+    wall->enabled(false);
+    RunFrames(2);
+    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, 3, 1e-4f);
+}
+
+TEST_F(SightTest, APooledSeekerDrawsTheReachOfItsNewMatch) {
+    StartMatch(GameStatus::Hide, 1);
+    SkipHeadStart();
+    const Ref<prefab_seek> first = seeker();
+    EndMatch();
+    StartMatch(GameStatus::Hide, 5);
+    SkipHeadStart();
+    ASSERT_EQ(first, &seeker());
+    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, 1.875f, 1e-4f);
+    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, 0.6f, 1e-4f);
+}
+
+TEST_F(SightTest, NobodyIsCaughtOnceTheMatchIsDecided) {
+    StartMatch(GameStatus::Hide);
+    SkipHeadStart();
+    match().isGameStop = true;
+    Move(player(), {-0.4f, 0, 1.2f});
+    Move(hider(1), {0.4f, 0, 1.2f});
+    RunFrames(5);
+    EXPECT_FALSE(player().isBeCaught || hider(1).isBeCaught);
+
+    match().isGameStop = false;
+    RunFrames();
+    EXPECT_TRUE(player().isBeCaught);
+}
+
+TEST_F(SightTest, AHalfCycleEndsAtWhatStandsAroundIt) {
+    StartMatch(GameStatus::Hide);
+    AddWall({3.5f, 0, 0}, {1, 4, 2});
+    const auto object = SceneObject::Create("Fan", map->transform());
+    object->transform().position({0, 0.5f, 0});
+    const auto filter = object->AddComponent<MeshFilter>();
+    const auto fan = object->AddComponent<DrawHalfCycle>();
+    EXPECT_EQ(filter->mesh->triangles.size(), 60);
+    EXPECT_NEAR(filter->mesh->vertices.at(0).x, 3, 0.01f);
+    EXPECT_NEAR(filter->mesh->vertices.at(10).x, -6, 0.01f);
+    EXPECT_FALSE(fan->IsInRange(player().transform()));
+}
+
+} // namespace
+
+} // namespace Testing

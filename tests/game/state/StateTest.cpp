@@ -1,0 +1,96 @@
+#include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "game/state/LevelRules.h"
+#include "game/state/SaveManager.h"
+#include "game/util/MathUtil.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(LevelRulesTest, TheMatchGrowsWithTheLevelUpToItsCaps) {
+    for (const auto& [level, hiders] : {std::pair(3, 2), {4, 3}, {19, 6}, {20, 7}, {500, 7}}) {
+        EXPECT_EQ(HiderCount(level), hiders) << level;
+    }
+    for (const auto& [level, speed] : {std::pair(1, 3.03f), {20, 3.6f}, {50, 4.95f}, {83, 7.0f}}) {
+        EXPECT_NEAR(ComputerSpeed(level), speed, 1e-4f) << level;
+    }
+    EXPECT_NEAR(PlayerSpeed(3.5f, 10), 3.9095f, 1e-4f);
+    EXPECT_EQ(PlayerSpeed(3.5f, 78), 7);
+
+    for (const auto& [reach, expected] : {std::pair(ComputerSight(1), Vec3(0.945f, 1.575f, 0.5f)),
+                                          {ComputerSight(20), {1.8f, 3, 0.975f}},
+                                          {ComputerSight(40), {3, 5, 1}},
+                                          {PlayerSight(1), {0.9198f, 1.533f, 0.5f}},
+                                          {PlayerSight(100), {2.88f, 4.8f, 1}}}) {
+        EXPECT_LT(glm::distance(Vec3(reach.wedge, reach.disc), expected), 1e-4f) << expected.y;
+    }
+}
+
+TEST(MathUtilTest, FormatsAndParsesNumbers) {
+    using Utilities::MathUtil;
+    for (const auto& [number, text] :
+         {std::pair(999, "999"), {1500, "1.5K"}, {999'999, "999.9K"}, {-12'000'000, "-12M"}}) {
+        EXPECT_EQ(MathUtil::LongToString(number), text);
+    }
+    EXPECT_EQ(MathUtil::HexToInt(MathUtil::IntToHex(-255)), -255);
+    EXPECT_THROW(MathUtil::HexToInt("12g"), Error);
+}
+
+class SaveManagerTest : public FrameworkTest {
+protected:
+    static std::string Stored(std::string_view key) { return qv::localStorage().GetObject<Json>(key).Dump(); }
+};
+
+TEST_F(SaveManagerTest, AFirstRunStoresOnlyTheRankAndTheSkins) {
+    SaveManager::instance();
+    EXPECT_EQ(Stored("playerRank"), "5000");
+    EXPECT_EQ(Stored("player_skin"), R"({"0":true})");
+    EXPECT_EQ(Stored("unlcok_skin"), "{}");
+    EXPECT_EQ(Stored("game_level"), "null");
+}
+
+TEST_F(SaveManagerTest, ProgressOutlivesARestart) {
+    SaveManager::instance().gameLevel(12);
+    SaveManager::instance().playerRank(1);
+    SaveManager::instance().AddPlayerSkin(3, true);
+    SaveManager::instance().AddUnlockSkin(4);
+    SaveManager::instance().AddUnlockSkin(4);
+    StartFramework();
+
+    const SaveManager& save = SaveManager::instance();
+    EXPECT_EQ(save.gameLevel(), 12);
+    EXPECT_EQ(save.playerRank(), 1);
+    EXPECT_THAT(save.playerSkin(), ElementsAre(Pair(0, true), Pair(3, true)));
+    EXPECT_THAT(save.unlockSkin(), ElementsAre(Pair(4, 2)));
+}
+
+TEST_F(SaveManagerTest, ABadValueIsLoggedAndReadAsItsDefaultAlone) {
+    for (const auto& [key, text] : {std::pair("game_level", "0"),
+                                    {"player_ID", "99"},
+                                    {"playerSpeedLevel", "fast"},
+                                    {"player_skin", "{\"1\": tr"},
+                                    {"unlcok_skin", "[1]"},
+                                    {"playerDetetorLevel", "7"}}) {
+        qv::localStorage().SetObject(key, text);
+    }
+    int warnings = 0;
+    const LogHook hook([&](const LogLine& line) {
+        warnings += line.message.find("read as its default") != std::string_view::npos ? 1 : 0;
+    });
+
+    const SaveManager& save = SaveManager::instance();
+    EXPECT_EQ(warnings, 5);
+    EXPECT_EQ(save.gameLevel(), 1);
+    EXPECT_EQ(save.playerID(), 0);
+    EXPECT_EQ(save.playerSpeedLevel(), 1);
+    EXPECT_THAT(save.playerSkin(), ElementsAre(Pair(0, true)));
+    EXPECT_EQ(save.playerDetetorLevel(), 7);
+}
+
+} // namespace
+
+} // namespace Testing
