@@ -37,6 +37,14 @@ template <bool kActive> void Await(Player& player, ScriptLine& line) {
     Require(player.WaitUntil([&] { return bool(FindNode(name)) == kActive; }, line.Seconds()), "the time ran out");
 }
 
+void Near(Player& player, ScriptLine& line) {
+    const Ref<Transform> first = RequireNode(line.Word()).transform();
+    const Ref<Transform> second = RequireNode(line.Word()).transform();
+    const float distance = line.Number();
+    const auto isNear = [&] { return glm::distance(first->position(), second->position()) <= distance; };
+    Require(player.WaitUntil(isNear, line.Seconds()), "the time ran out");
+}
+
 void Tap(Player& player, ScriptLine& line) { player.Tap(CentreOf(RequireNode(line.Word()))); }
 
 void Drag(Player& player, ScriptLine& line) {
@@ -127,6 +135,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"wait", Wait},
     {"until", Await<true>},
     {"while", Await<false>},
+    {"near", Near},
     {"tap", Tap},
     {"drag", Drag},
     {"wheel", Wheel},

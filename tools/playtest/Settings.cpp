@@ -64,6 +64,7 @@ ending or shown text; put it in double quotes when it has blanks.
   wait SECONDS
   until NAME SECONDS       wait until it is active
   while NAME SECONDS       wait until it is not
+  near NAME NAME DISTANCE SECONDS  wait until the two are that close
   tap NAME                 press and release at its centre
   drag NAME DX DY SECONDS  press, move by canvas units, hold, release
   wheel NAME NOTCHES       turn the mouse wheel over it
