@@ -1,8 +1,8 @@
-#include "@AllocationCounter.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/map/DoorView.h"
 #include "tests/game/MatchTest.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace Testing {
 
