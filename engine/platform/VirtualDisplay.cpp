@@ -11,6 +11,9 @@ void VirtualDisplay::Poll(std::vector<InputEvent>& events) {
 }
 
 std::optional<glm::ivec2> VirtualDisplay::BeginDraw() {
+    if (_shownOn) {
+        return _shownOn->BeginDraw();
+    }
     if (!std::exchange(_isCapturing, false)) {
         return std::nullopt;
     }
@@ -21,6 +24,10 @@ std::optional<glm::ivec2> VirtualDisplay::BeginDraw() {
 }
 
 void VirtualDisplay::Present() {
+    if (_shownOn) {
+        _shownOn->Present();
+        return;
+    }
     _picture = Bitmap(_size);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, _picture.pixels.data());
     for (int y = 0; y < _size.y / 2; ++y) {

@@ -20,6 +20,8 @@ public:
     /// Has the next frame drawn into `picture`.
     void Capture() { _isCapturing = true; }
     const Bitmap& picture() const { return _picture; }
+    /// Has every frame drawn on a display of the same size instead.
+    void ShowOn(Display& other) { _shownOn = &other; }
 
     glm::ivec2 size() const override { return _size; }
     void Poll(std::vector<InputEvent>& events) override;
@@ -33,6 +35,7 @@ private:
     std::vector<InputEvent> _pending;
     std::string _clipboard;
     bool _isCapturing = false;
+    Display* _shownOn = nullptr;
     Bitmap _picture;
     std::optional<GlWindow> _window;
 };

@@ -24,6 +24,8 @@ public:
     /// The orderly quit.
     void Quit() { _session.reset(); }
 
+    void ShowOn(Engine::Display& window) { _display.ShowOn(window); }
+
     void RunFrame();
     void Wait(double seconds);
     /// Tells whether the condition came true in time.
