@@ -7,6 +7,7 @@
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/presentation/load/ResourceObject.h"
 #include "framework/presentation/scene/ISceneCommon.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace Testing {
@@ -103,17 +104,19 @@ TEST_F(PrefabCommonTest, LoadsShowsHidesAndReusesAnInstance) {
 }
 
 TEST_F(PrefabCommonTest, TenThousandPooledRoundsLoadNothingAndLeaveNothing) {
-    const auto round = [] {
+    const auto round = [&] {
         prefabs().GetEntity(prefabs().ShowPrefab("puppet"))->Hide();
-        prefabs().Update(0, 0);
+        RunFrames();
     };
     prefabs().ShowPrefabSync("puppet")->Hide();
     RunFrames();
     round();
     const std::size_t objects = Object::liveCount();
+    const AllocationCounter allocations;
     for (int i = 0; i < 10'000; ++i) {
         round();
     }
+    EXPECT_EQ(allocations.count(), 0U);
     EXPECT_EQ(Object::liveCount(), objects);
     EXPECT_EQ(PooledCount(), 1);
 }
