@@ -109,7 +109,7 @@ TEST_F(PrefabCommonTest, TenThousandPooledRoundsLoadNothingAndLeaveNothing) {
         RunFrames();
     };
     prefabs().ShowPrefabSync("puppet")->Hide();
-    RunFrames();
+    RunSeconds(3); // The debug panel's counters fill their maps in the first seconds.
     round();
     const std::size_t objects = Object::liveCount();
     const AllocationCounter allocations;
