@@ -4,6 +4,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "framework/debugpanel/DebugModule.h"
+#include "framework/debugpanel/inspect/table/DebugPageTable.h"
+#include "framework/debugpanel/inspect/tree/DebugPageNodeTreeView.h"
 #include "framework/debugpanel/pages/DebugPageLanguage.h"
 #include "framework/debugpanel/pages/DebugPageMobClick.h"
 #include "framework/debugpanel/pages/DebugPageStoredSettings.h"
@@ -105,9 +107,9 @@ void DebugPageInfo::OnBtnShowPluginStoragePage() { Reopen(page_storedSettings); 
 
 void DebugPageInfo::OnBtnShowPluginMobClick() { Reopen(page_MobClick); }
 
-void DebugPageInfo::OnBtnShowTablePage() {} // HOLE: Reopen(page_table)
+void DebugPageInfo::OnBtnShowTablePage() { Reopen(page_table); }
 
-void DebugPageInfo::OnBtnShowNodeTreeView() {} // HOLE: Reopen(page_nodeTreeView)
+void DebugPageInfo::OnBtnShowNodeTreeView() { Reopen(page_nodeTreeView); }
 
 void DebugPageInfo::OnBtnSwitchLanguage() {
     Reopen(page_language);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "framework/debugpanel/inspect/call/DebugPageTest.h"
 #include "framework/debugpanel/pages/DebugPageInfo.h"
 #include "framework/debugpanel/pages/DebugPageInterface.h"
 #include "framework/debugpanel/pages/DebugPageReserve.h"
@@ -37,7 +38,7 @@ void DebugPageSDK::ExOperation() {
 
 DebugPanelMainPanel::Pages DebugPageSDK::InitSubPages(Transform& body) {
     const std::array lSubPageTypes{&DebugPageInfo::StaticType(), &DebugPageInterface::StaticType(),
-                                   &DebugPageReserve::StaticType()};
+                                   &DebugPageReserve::StaticType(), &DebugPageTest::StaticType()};
     DebugPanelMainPanel::Pages pages;
     for (const Type* type : lSubPageTypes) {
         if (type->base() == &DebugSubPageBase::StaticType() && type->canCreate()) {

@@ -1,7 +1,5 @@
 #include "framework/sdk/ads/AdsCommon.h"
 
-#include "@IWindowCommon.h"
-#include "@TClickMask.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/SDKConfig.h"
@@ -10,6 +8,8 @@
 #include "framework/kernel/storage/ILocalStorageCommon.h"
 #include "framework/kernel/util/TString.h"
 #include "framework/presentation/message/MessageCommon.h"
+#include "framework/presentation/uikit/TClickMask.h"
+#include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/bridge/EngineAPI.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 #include "framework/sdk/simulation/Simulation_Banner.h"

@@ -1,10 +1,10 @@
 #include "framework/sdk/pay/MoneyCountUp.h"
 
-#include "@TClickMask.h"
 #include "engine/core/Log.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/uikit/TClickMask.h"
 
 namespace QV {
 

@@ -1,14 +1,14 @@
 #include "framework/sdk/pay/PayEffectCommon.h"
 
-#include "@WindowCommon.h"
-#include "@WindowForm.h"
-#include "@WindowLogic.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/window/WindowCommon.h"
+#include "framework/presentation/window/WindowForm.h"
+#include "framework/presentation/window/WindowLogic.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "framework/sdk/views/LayoutCoinAndDiamond.h"
 

@@ -1,11 +1,11 @@
 #include "framework/sdk/simulation/Simulation_Common.h"
 
-#include "@TClickMask.h"
 #include "engine/platform/Clock.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/QVManager.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/uikit/TClickMask.h"
 #include "framework/sdk/ads/IAdsCommon.h"
 #include "framework/sdk/simulation/Simulation_Tool.h"
 

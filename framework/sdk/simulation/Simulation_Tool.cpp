@@ -1,7 +1,5 @@
 #include "framework/sdk/simulation/Simulation_Tool.h"
 
-#include "@TNode.h"
-#include "@WindowCommon.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -10,6 +8,8 @@
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/SDKConfig.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/uikit/TNode.h"
+#include "framework/presentation/window/WindowCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 
@@ -22,7 +22,7 @@ bool Simulation_Tool::IsShowSimulation(bool bEnableAd) {
 
 void Simulation_Tool::AddToTopPersistCanvas(Ref<Transform>& obj, int iOrder) {
     SceneObject& object = obj->sceneObject();
-    obj->SetParent(ModuleEntry::GetModuleInternal<WindowCommon>().topPersistCanvas()->transform(), false);
+    obj->SetParent(ModuleEntry::GetModuleInternal<WindowCommon>().TopPersistCanvas().transform(), false);
     qv::ui::TNode::InternalCanvas(object, iOrder);
     obj = object.transform();
 }
@@ -43,9 +43,11 @@ Ref<Text> Simulation_Tool::CreateText(float width, float height, std::string tex
     return label;
 }
 
-Ref<Transform> Simulation_Tool::CreatePanel() { const auto panel = SceneObject::Create("Panel")->AddComponent<Image>();
+Ref<Transform> Simulation_Tool::CreatePanel() {
+    const auto panel = SceneObject::Create("Panel")->AddComponent<Image>();
     panel->rectTransform().stretch(Vec4(0));
     panel->color(kWhite.WithAlpha(0.4f));
-    return panel->transform(); }
+    return panel->transform();
+}
 
 } // namespace QV

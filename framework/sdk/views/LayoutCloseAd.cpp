@@ -1,8 +1,5 @@
 #include "framework/sdk/views/LayoutCloseAd.h"
 
-#include "@TButton.h"
-#include "framework/tables/Tables.h"
-#include "@WindowCommon.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/IConfigCommon.h"
@@ -10,8 +7,11 @@
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/presentation/message/MessageCommon.h"
+#include "framework/presentation/uikit/TButton.h"
+#include "framework/presentation/window/WindowCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
+#include "framework/tables/Tables.h"
 
 namespace QV {
 

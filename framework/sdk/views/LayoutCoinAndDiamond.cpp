@@ -1,11 +1,11 @@
 #include "framework/sdk/views/LayoutCoinAndDiamond.h"
 
-#include "@UIExtension.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/events/TEventArgs.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TMath.h"
+#include "framework/presentation/uikit/UIExtension.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "framework/sdk/pay/MoneyCountUp.h"
 

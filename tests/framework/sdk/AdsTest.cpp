@@ -9,7 +9,10 @@ namespace Testing {
 namespace {
 
 using namespace QV;
-using namespace testing;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class AdsTest : public SdkTest {
 protected:

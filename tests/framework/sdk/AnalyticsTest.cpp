@@ -6,7 +6,14 @@ namespace Testing {
 namespace {
 
 using namespace QV;
-using namespace testing;
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Ne;
+using testing::SizeIs;
 
 class AnalyticsTest : public SdkTest {
 protected:

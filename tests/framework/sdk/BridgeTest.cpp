@@ -7,7 +7,15 @@ namespace Testing {
 namespace {
 
 using namespace QV;
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 using BridgeTest = SdkTest;
 

@@ -1,9 +1,9 @@
-#include "framework/tables/Tables.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/events/TEventArgs.h"
 #include "framework/sdk/pay/PayCommon.h"
 #include "framework/sdk/pay/PayEffectCommon.h"
+#include "framework/tables/Tables.h"
 #include "tests/framework/sdk/SdkTest.h"
 
 #include <fmt/format.h>
@@ -13,7 +13,12 @@ namespace Testing {
 namespace {
 
 using namespace QV;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pointee;
+using testing::SizeIs;
 
 class WalletTest : public SdkTest {
 protected:

@@ -1,7 +1,7 @@
 #include "tests/framework/sdk/SdkTest.h"
 
-#include "@TClickMask.h"
 #include "framework/kernel/util/TFunc.h"
+#include "framework/presentation/uikit/TClickMask.h"
 
 #include <fmt/format.h>
 

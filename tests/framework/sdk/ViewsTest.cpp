@@ -5,6 +5,7 @@
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
+#include "framework/sdk/pay/IPayCommon.h"
 #include "framework/sdk/pay/PayEffectCommon.h"
 #include "framework/sdk/views/LayoutCoinAndDiamond.h"
 #include "tests/framework/sdk/SdkTest.h"
@@ -14,7 +15,12 @@ namespace Testing {
 namespace {
 
 using namespace QV;
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::Lt;
 
 class ViewsTest : public SdkTest {
 protected:
