@@ -2,6 +2,7 @@
 #include "game/pickups/CoinView.h"
 #include "game/pickups/Prop.h"
 #include "tests/game/MatchTest.h"
+#include "tests/support/ScriptedNativeSide.h"
 
 namespace Testing {
 
@@ -40,6 +41,54 @@ TEST_F(PickupsTest, EachPropGivesItsBadge) {
         EXPECT_TRUE(badge->activeSelf()) << id;
     }
     EXPECT_EQ(map->getprop->childCount(), 3);
+}
+
+class VideoPropTest : public MatchTest {
+protected:
+    VideoPropTest() { nativeSide = &native; }
+    ~VideoPropTest() override { StopEngine(); }
+
+    Ref<Prop> TouchShieldProp() {
+        const auto prop = ShowPickup("prefab_prop0", player().transform().position()).As<Prop>();
+        prop->ad->SetActive(true);
+        RunFrames(3);
+        return prop;
+    }
+
+    void EndVideo() {
+        ScriptedNativeSide::SendCallback(R"(["AdsCommon","onVideoCompleted",[true]])");
+        RunSeconds(0.5);
+    }
+
+    ScriptedNativeSide native;
+};
+
+TEST_F(VideoPropTest, ThePropStaysUntilAVideoHasBeenWatched) {
+    StartMatch(GameStatus::Hide);
+    native.replies["IsVideoReady"] = "[false]";
+    const auto prop = TouchShieldProp();
+    native.replies["IsVideoReady"] = "[true]";
+    Move(player(), {5, 0, 5});
+    RunFrames(2);
+    Move(player(), prop->transform().position());
+    RunFrames(2);
+    EXPECT_TRUE(prop->Available());
+
+    EndVideo();
+    EXPECT_TRUE(player().shield->activeSelf());
+    EXPECT_FALSE(prop->Available());
+}
+
+TEST_F(VideoPropTest, AVideoThatOutlastsItsMatchGrantsNothing) {
+    native.replies["IsVideoReady"] = "[true]";
+    StartMatch(GameStatus::Hide);
+    const auto prop = TouchShieldProp();
+    EndMatch();
+    StartMatch(GameStatus::Hide);
+    ASSERT_EQ(ShowPickup("prefab_prop0", {5, 0, 5}), prop);
+    EndVideo();
+    EXPECT_FALSE(player().shield->activeSelf());
+    EXPECT_TRUE(prop->Available());
 }
 
 } // namespace
