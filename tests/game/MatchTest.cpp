@@ -1,5 +1,7 @@
 #include "tests/game/MatchTest.h"
 
+#include "engine/render/solid/Camera.h"
+
 #include <fmt/format.h>
 
 namespace Testing {
@@ -26,11 +28,15 @@ std::string SquareMap() {
 void MatchTest::SetUp() {
     WriteAsset("square.prefab.json", SquareMap());
     AddRows("tbprefab", R"({"id": "square", "path": "square"})");
-    StartEngine();
-    SceneManager::Get().Load("Main");
-    RunSeconds(1);
-    qv::window().HideWindow(LocalKey::Window::LayerMain);
-    qv::prefab().GetEntity("prefab_player0")->Hide();
+    std::string rows;
+    for (const std::string window : {"LayerGame", "LayerDefeat", "LayerRank", "QVTip"}) {
+        WriteAsset(window + ".prefab.json", R"({"components": {"RectTransform": {}}})");
+        rows += fmt::format(R"({{"id": "{0}", "path": "{0}", "customClassName": "QV.WindowLogic"}},)", window);
+    }
+    rows.back() = ']';
+    WriteAsset("config/table/tbwindow.json", "[" + rows);
+    StartFramework();
+    SceneObject::Create("Camera")->AddComponent<Camera>();
 }
 
 void MatchTest::StartMatch(GameStatus mode, int level) {

@@ -13,12 +13,12 @@
 
 namespace Testing {
 
-/// The whole game on a bare, square map, whose computer figures stand still until a test moves them.
+/// Matches on a bare, square map and behind blank windows. The computer's figures stand still until a test moves them.
 class MatchTest : public FrameworkTest {
 protected:
     void SetUp() override;
 
-    /// Leaves the menu for a match without a countdown. The seeker stands at the origin and faces along z; the hiders
+    /// Starts a match without a countdown. The seeker stands at the origin and faces along z; the hiders
     /// stand in a row well behind it.
     void StartMatch(GameStatus mode, int level = 1);
     void SkipHeadStart() { RunSeconds(3.1); }

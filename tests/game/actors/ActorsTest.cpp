@@ -1,6 +1,9 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/solid/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "framework/presentation/joystick/Joystick.h"
 #include "tests/game/MatchTest.h"
 
 namespace Testing {
@@ -11,7 +14,17 @@ using ActorsTest = MatchTest;
 
 TEST_F(ActorsTest, TheFigureAnswersTheStickInTheNextFrameAndTheCameraStaysWithIt) {
     StartMatch(GameStatus::Hide);
-    const Vec2 thumb = Vec2(Screen::size()) * Vec2(0.5f, 0.25f);
+    WriteAsset("stick.prefab.json",
+               R"({"components": {"Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {}}, "children": [
+        {"name": "Stick", "components": {"RectTransform": {"stretch": 0}, "Image": {},
+            "Joystick": {"outlineRect": "Ring", "handleRect": "Ring/Knob", "cursorRect": "Ring/Cursor", "inputAreaRect": ".",
+                "config": {"fValidMagnitudeRange": [0, 1]}}},
+         "children": [{"name": "Ring", "components": {"RectTransform": {"sizeDelta": [200, 200]}}, "children": [
+            {"name": "Knob", "components": {"RectTransform": {}}}, {"name": "Cursor", "components": {"RectTransform": {}}}]}]}]})");
+    match().joystick =
+        Resources::Get().Require<Template>("stick")->Instantiate()->GetComponentInChildren<Comp::Joystick>();
+    RunFrames(2);
+    const Vec2 thumb = Vec2(Screen::size()) * 0.5f;
     display.Send({.kind = InputEvent::Kind::PointerDown, .position = thumb});
     RunFrames();
     display.Send({.kind = InputEvent::Kind::PointerMove, .position = thumb + Vec2(60, 0)});
