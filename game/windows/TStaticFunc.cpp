@@ -1,0 +1,28 @@
+#include "game/windows/TStaticFunc.h"
+
+#include "@IWindowCommon.h"
+#include "@LocalKey.h"
+#include "@SaveManager.h"
+#include "framework/kernel/events/IEventCommon.h"
+#include "framework/kernel/qv.h"
+#include "framework/presentation/entity/IPrefabCommon.h"
+#include "framework/sdk/ads/IAdsCommon.h"
+
+#include <fmt/format.h>
+
+void TStaticFunc::CreateMap() {
+    constexpr int kMapCount = 5;
+    const int map = (SaveManager::instance().gameLevel() - 1) % kMapCount + 1;
+    qv::prefab().ShowPrefabSync(fmt::format("{}{}", LocalKey::Prefab::prefab_map, map));
+}
+
+void TStaticFunc::ReturnToMenu() {
+    qv::events().Event(LocalKey::Event::HideMap);
+    qv::events().Event(LocalKey::Event::ShowBtn);
+}
+
+void TStaticFunc::OfferInterstitial() {
+    if (qv::ad().IsFullscreenReady()) {
+        qv::window().ShowWindow(LocalKey::Window::LayerFullscreenAds);
+    }
+}

@@ -1,0 +1,78 @@
+#include "game/windows/match/MyLayerDefeat.h"
+
+#include "@GameManager.h"
+#include "@IWindowCommon.h"
+#include "@LocalKey.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/kernel/events/IEventCommon.h"
+#include "framework/kernel/qv.h"
+#include "framework/sdk/ads/IAdsCommon.h"
+#include "game/windows/TStaticFunc.h"
+
+REFLECT(MyLayerDefeat, ChoiceWindow, image_lose, btn_revive, my_time, onClick_btn_revive, onClick_btn_return)
+
+namespace {
+
+constexpr float kOfferSeconds = 3;
+
+} // namespace
+
+void MyLayerDefeat::OnShow(const Value& userData) {
+    ChoiceWindow::OnShow(userData);
+    const bool canRecover = GameManager::instance().canRecover;
+    my_time = kOfferSeconds;
+    image_lose->fillAmount(canRecover ? 1 : 0);
+    btn_revive->sceneObject().SetActive(canRecover);
+    if (canRecover) {
+        RunCountdown();
+    }
+}
+
+void MyLayerDefeat::OnHide(const Value& userData) {
+    ChoiceWindow::OnHide(userData);
+    StopAllRoutines();
+}
+
+void MyLayerDefeat::onClick_btn_revive() {
+    if (qv::ad().IsVideoReady()) {
+        StopRoutine(_countdown);
+    }
+    AnswerByVideo({this, &MyLayerDefeat::Revive}, {this, &MyLayerDefeat::RunCountdown});
+}
+
+void MyLayerDefeat::onClick_btn_return() {
+    if (Answer()) {
+        TStaticFunc::ReturnToMenu();
+        qv::window().HideWindow(LocalKey::Window::LayerDefeat);
+        TStaticFunc::OfferInterstitial();
+    }
+}
+
+Routine MyLayerDefeat::CoolDownTime() {
+    for (; my_time > 0; co_await NextFrame{}) {
+        my_time -= Time::deltaTime();
+        image_lose->fillAmount(my_time / kOfferSeconds);
+    }
+    onClick_btn_return();
+}
+
+void MyLayerDefeat::RunCountdown() {
+    StopRoutine(_countdown);
+    _countdown = StartRoutine(CoolDownTime());
+}
+
+void MyLayerDefeat::Revive() {
+    GameManager& match = GameManager::instance();
+    match.canRecover = false;
+    qv::events().Event(LocalKey::Event::PlayerRecover);
+    if (match.gameStatus == GameStatus::Seek) {
+        match.isGameStop = false;
+        qv::events().Event(LocalKey::Event::SeekRecover);
+    } else {
+        qv::events().Event(LocalKey::Event::HideRecover);
+    }
+    qv::window().ShowWindow(LocalKey::Window::LayerGame);
+    qv::window().HideWindow(LocalKey::Window::LayerDefeat);
+}

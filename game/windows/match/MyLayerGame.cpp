@@ -1,0 +1,22 @@
+#include "game/windows/match/MyLayerGame.h"
+
+#include "@GameManager.h"
+#include "@Joystick.h"
+#include "engine/reflect/Reflect.h"
+#include "framework/kernel/qv.h"
+#include "framework/sdk/ads/IAdsCommon.h"
+
+REFLECT(MyLayerGame, QV::WindowLogic, joystick_ctrl)
+
+void MyLayerGame::OnShow(const Value& userData) {
+    WindowLogic::OnShow(userData);
+    qv::ad().ShowBanner(1);
+    qv::ad().ShowBanner(3);
+    GameManager::instance().joystick = joystick_ctrl;
+}
+
+void MyLayerGame::OnHide(const Value& userData) {
+    WindowLogic::OnHide(userData);
+    GameManager::instance().joystick = nullptr;
+    joystick_ctrl->OnPointerUp({});
+}

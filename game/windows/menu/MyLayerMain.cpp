@@ -1,0 +1,233 @@
+#include "game/windows/menu/MyLayerMain.h"
+
+#include "@GameConfig.h"
+#include "@GameManager.h"
+#include "@ILanguageCommon.h"
+#include "@IWindowCommon.h"
+#include "@LocalKey.h"
+#include "@SaveManager.h"
+#include "@prefab_player.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/solid/Camera.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/text/Text.h"
+#include "framework/kernel/events/IEventCommon.h"
+#include "framework/kernel/qv.h"
+#include "framework/presentation/audio/IAudioCommon.h"
+#include "framework/presentation/entity/IPrefabCommon.h"
+#include "game/windows/TStaticFunc.h"
+#include "game/windows/lists/MyLayerRank.h"
+
+#include <fmt/format.h>
+
+REFLECT(MyLayerMain, QV::WindowLogic, btn, player, setting, shop, MainCanvas, cage, upDeGold, upDeAd, upDeMax,
+        upSpeedGold, upSpeedAd, upSpeedMax, image_online_bg, text_time, text_cage, time, online_time, text_upSpeed,
+        text_upDe, text_upDe_gold, text_upSpeed_gold, text_online_time, text_level, onClick_btn_start, onClick_btn_hide,
+        onClick_btn_seek, onClick_btn_setting, onClick_btn_setting_close, onClick_btn_shop, onClick_btn_rank,
+        onClick_btn_online, onClick_upSpeedGold, onClick_upSpeedAd, onClick_upDeGold, onClick_upDeAd)
+
+namespace {
+
+constexpr int kLastHideOnlyLevel = 20;
+constexpr float kGiftSeconds = 120;
+constexpr float kPlayView = 60;
+constexpr float kWideView = 88;
+constexpr float kCloseView = 15;
+
+/// Moves the camera's field of view over one second, then holds it until `seconds` have passed.
+Routine Zoom(float from, float to, float seconds) {
+    for (float t = 0; t < seconds; co_await NextFrame{}) {
+        t += Time::deltaTime();
+        Camera::main()->fieldOfView(Lerp(from, to, t));
+    }
+    Camera::main()->fieldOfView(to);
+}
+
+} // namespace
+
+void MyLayerMain::OnInit(const Value& userData) {
+    WindowLogic::OnInit(userData);
+    qv::audio().Play("BGM", false, nullptr);
+    _speedCard = {.titleKey = "SPEED",
+                  .level = [] { return SaveManager::instance().playerSpeedLevel(); },
+                  .setLevel = [](int level) { SaveManager::instance().playerSpeedLevel(level); },
+                  .title = text_upSpeed,
+                  .price = text_upSpeed_gold,
+                  .goldButton = upSpeedGold,
+                  .videoButton = upSpeedAd,
+                  .maxMark = upSpeedMax};
+    _sightCard = {.titleKey = "VIEW",
+                  .level = [] { return SaveManager::instance().playerDetetorLevel(); },
+                  .setLevel = [](int level) { SaveManager::instance().playerDetetorLevel(level); },
+                  .title = text_upDe,
+                  .price = text_upDe_gold,
+                  .goldButton = upDeGold,
+                  .videoButton = upDeAd,
+                  .maxMark = upDeMax};
+}
+
+void MyLayerMain::OnShow(const Value& userData) {
+    WindowLogic::OnShow(userData);
+    cTime = nullptr;
+    MainCanvas = SceneObject::Find("MainCanvas");
+    EnterMenu();
+    _giftTimer = StartRoutine(OnlineTime());
+    Listen(true);
+}
+
+void MyLayerMain::OnHide(const Value& userData) {
+    WindowLogic::OnHide(userData);
+    StopAllRoutines();
+    Listen(false);
+}
+
+void MyLayerMain::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    WindowLogic::OnUpdate(elapseSeconds, realElapseSeconds);
+    _speedCard.Draw();
+    _sightCard.Draw();
+}
+
+void MyLayerMain::Listen(bool listens) {
+    for (const auto& [id, method] : {std::pair{LocalKey::Event::ShowBtn, &MyLayerMain::ShowBtn},
+                                     {LocalKey::Event::SeekRecover, &MyLayerMain::SeekRecover},
+                                     {LocalKey::Event::ChangePlayerSkin, &MyLayerMain::ChangePlayerSkin},
+                                     {LocalKey::Event::UpdateCage, &MyLayerMain::UpdateCage},
+                                     {LocalKey::Event::StartOnlineTime, &MyLayerMain::StartOnlineTime}}) {
+        listens ? qv::events().On(id, {this, method}) : qv::events().Off(id, {this, method});
+    }
+}
+
+void MyLayerMain::ChangePlayerSkin(QV::TEventArgs&) {
+    // A video that unlocks a skin can end after a match has begun; the menu then shows the skin on its return.
+    if (GameManager::instance().gameStatus == GameStatus::Wait) {
+        CreatePlayer();
+    }
+}
+
+void MyLayerMain::StartOnlineTime(QV::TEventArgs&) {
+    StopRoutine(_giftTimer);
+    _giftTimer = StartRoutine(OnlineTime());
+}
+
+void MyLayerMain::onClick_btn_start() {
+    const bool hides = SaveManager::instance().gameLevel() <= kLastHideOnlyLevel || Random::value() >= 0.5f;
+    hides ? onClick_btn_hide() : onClick_btn_seek();
+    GameManager::instance().isGameStop = false;
+    GameManager::instance().canRecover = true;
+    DrawCageCounter();
+    ShowMenuParts(false);
+    cTime = StartRoutine(GameTime());
+}
+
+void MyLayerMain::onClick_btn_hide() {
+    SetUpMatch(GameStatus::Hide);
+    StartRoutine(CameraHide());
+}
+
+void MyLayerMain::onClick_btn_seek() {
+    SetUpMatch(GameStatus::Seek);
+    StartRoutine(CameraSeek());
+}
+
+void MyLayerMain::onClick_btn_setting() { setting->sceneObject().SetActive(true); }
+
+void MyLayerMain::onClick_btn_setting_close() { setting->sceneObject().SetActive(false); }
+
+void MyLayerMain::onClick_btn_shop() { qv::window().ShowWindow(LocalKey::Window::LayerShop); }
+
+void MyLayerMain::onClick_btn_rank() { qv::window().ShowWindow(LocalKey::Window::LayerRank, MyLayerRank::kShowOnly); }
+
+void MyLayerMain::onClick_btn_online() {
+    if (online_time <= 0) {
+        qv::window().ShowWindow(LocalKey::Window::LayerOnlineAward);
+    }
+}
+
+Routine MyLayerMain::GameTime() {
+    const GameManager& match = GameManager::instance();
+    time = match.canRecover ? GameConfig::instance().game_time : GameConfig::instance().seek_recover_time;
+    // A player caught in the countdown's last frame may yet be revived: the result waits until play resumes.
+    for (; time > 0 || match.isGameStop; co_await NextFrame{}) {
+        if (!match.isGameStop) {
+            time -= Time::deltaTime();
+            text_time->text(fmt::format("0:{:02}", int(std::ceil(std::max(time, 0.0f)))));
+        }
+    }
+    EndByTime();
+    cTime = nullptr;
+}
+
+Routine MyLayerMain::OnlineTime() {
+    image_online_bg->sceneObject().SetActive(false);
+    for (online_time = kGiftSeconds; online_time > 0; co_await NextFrame{}) {
+        online_time -= Time::deltaTime();
+        const auto seconds = int(std::ceil(std::max(online_time, 0.0f)));
+        text_online_time->text(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    }
+    text_online_time->text(qv::language().Get("OPEN"));
+    image_online_bg->sceneObject().SetActive(true);
+}
+
+Routine MyLayerMain::CameraHide() { co_await Zoom(kWideView, kPlayView, 3); }
+
+Routine MyLayerMain::CameraSeek() {
+    co_await Zoom(kPlayView, kCloseView, 2.5f);
+    co_await Zoom(kCloseView, kPlayView, 1);
+}
+
+void MyLayerMain::EnterMenu() {
+    GameManager::instance().gameStatus = GameStatus::Wait;
+    text_level->text(qv::language().Get("LEVEL ") + std::to_string(SaveManager::instance().gameLevel()));
+    StopRoutine(std::exchange(cTime, nullptr));
+    btn->sceneObject().SetActive(true);
+    ShowMenuParts(true);
+    CreatePlayer();
+}
+
+void MyLayerMain::ShowMenuParts(bool isMenu) {
+    shop->sceneObject().SetActive(isMenu);
+    MainCanvas->SetActive(isMenu);
+    cage->sceneObject().SetActive(!isMenu);
+    text_time->sceneObject().SetActive(!isMenu);
+}
+
+void MyLayerMain::SetUpMatch(GameStatus mode) {
+    GameManager::instance().gameStatus = mode;
+    qv::window().ShowWindow(LocalKey::Window::LayerGame);
+    btn->sceneObject().SetActive(false);
+    HidePlayer();
+    TStaticFunc::CreateMap();
+    GameManager::instance().lCaught.clear();
+}
+
+void MyLayerMain::EndByTime() {
+    GameManager& match = GameManager::instance();
+    const bool hasWon = match.gameStatus == GameStatus::Hide;
+    match.isGameStop = true;
+    qv::events().Event(hasWon ? LocalKey::Event::PlayerWin : LocalKey::Event::PlayerDefeat);
+    qv::window().HideWindow(LocalKey::Window::LayerGame);
+    if (hasWon) {
+        SaveManager::instance().gameLevel(SaveManager::instance().gameLevel() + 1);
+        qv::window().ShowWindow(LocalKey::Window::LayerRank, MyLayerRank::kAfterWin);
+    } else {
+        qv::window().ShowWindow(LocalKey::Window::LayerDefeat);
+    }
+}
+
+void MyLayerMain::CreatePlayer() {
+    HidePlayer();
+    const std::string skin = fmt::format("{}{}", LocalKey::Prefab::prefab_player, SaveManager::instance().playerID());
+    player = qv::prefab().ShowPrefabSync(skin).As<prefab_player>();
+}
+
+void MyLayerMain::HidePlayer() {
+    if (const Ref<prefab_player> figure = std::exchange(player, nullptr)) {
+        figure->Hide();
+    }
+}
+
+void MyLayerMain::DrawCageCounter() {
+    const int need = HiderCount(SaveManager::instance().gameLevel());
+    text_cage->text(fmt::format("{}/{}", GameManager::instance().lCaught.size(), need));
+}
