@@ -38,10 +38,11 @@ void MyLayerVictory::OnShow(const Value& userData) {
     Transform& arrow = image_arrow->transform();
     arrow.localPosition({-kBarHalfWidth, 0, 0});
     my_sequence.Kill();
-    my_sequence = SWING;
+    my_sequence =
+        Tween(arrow).MoveLocalX(kBarHalfWidth, kSwingSeconds).MoveLocalX(-kBarHalfWidth, kSwingSeconds).Loop();
     money = kReward;
     text_money->text(NumberText(money));
-    qv::prefab().ShowPrefab(LocalKey::Prefab::prefab_win_effect, effect_pos);
+    qv::prefab().ShowPrefab(LocalKey::Prefab::prefab_win_effect, effect_pos, {});
 }
 
 void MyLayerVictory::OnHide(const Value& userData) {

@@ -1,0 +1,88 @@
+#include "framework/kernel/ModuleEntry.h"
+#include "framework/kernel/events/IEventCommon.h"
+#include "framework/kernel/storage/LocalStorageCommon.h"
+#include "framework/kernel/time/ITimeCommon.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kMidnight = 1'736'899'200; // Wednesday, 15 January 2025, in UTC.
+
+class StorageAndTimeTest : public FrameworkTest {
+protected:
+    void LaunchAt(std::int64_t stamp) {
+        clock.SetUnixMilliseconds(stamp * 1000);
+        StartFramework();
+    }
+};
+
+TEST_F(StorageAndTimeTest, ValuesAndTheirKeysOutliveARestart) {
+    using Map = OrderedMap<std::string, std::string>;
+    const Map map{{"back\\slash \"quoted\"", "line\nbreak"}};
+    qv::localStorage().SetObject("map", map);
+    qv::localStorage().SetObject("flag", false);
+    StartFramework();
+    EXPECT_EQ(qv::localStorage().GetObject<Map>("map"), map);
+    EXPECT_FALSE(qv::localStorage().GetObject<bool>("flag", true));
+    EXPECT_EQ(qv::localStorage().GetObject<int>("absent", 5000.0f), 5000);
+    EXPECT_THROW(qv::localStorage().GetObject<int>("flag"), Error);
+
+    ModuleEntry::GetModuleInternal<LocalStorageCommon>().RemoveAll();
+    EXPECT_THAT(store.values(), ElementsAre(testing::Pair("Tiptoe_QV.LocalStorageCommonData",
+                                                          R"(["Tiptoe_QV.LocalStorageCommonData"])")));
+}
+
+TEST_F(StorageAndTimeTest, UnreadableRecordsAreLoggedOnceAndCountAsAbsent) {
+    store.Set("Tiptoe_QV.LocalStorageCommonData", "[{");
+    store.Set("Tiptoe_TimeCommonData", R"({"iEnterCount": "many"})");
+    StartFramework();
+    EXPECT_EQ(qv::time().iEnterGameCount(), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("LocalStorageCommonData"), HasSubstr("TimeCommonData")));
+    StartFramework();
+    EXPECT_EQ(qv::time().iEnterGameCount(), 2);
+}
+
+TEST_F(StorageAndTimeTest, LoginDaysFollowTheCalendarAcrossDaylightSaving) {
+    clock.SetZone([](std::int64_t stamp) { return stamp < kMidnight + kDay + kHour ? 0 : int(kHour); });
+    LaunchAt(kMidnight + 20 * kHour);
+    EXPECT_FALSE(qv::time().BNewDay());
+    LaunchAt(kMidnight + 2 * kDay - kHour / 2);
+    EXPECT_TRUE(qv::time().BNewDay());
+    EXPECT_EQ(qv::time().ILoginDay(), 3);
+    EXPECT_EQ(qv::time().GetTodayZeroTime(), kMidnight + 2 * kDay - kHour);
+}
+
+TEST_F(StorageAndTimeTest, MidnightRaisesOneNewDayAndAClockSetBackNone) {
+    for (const auto& [launch, expected] : {std::pair{kMidnight + kDay - 1, 1}, {kMidnight - 5 * kDay, 0}}) {
+        LaunchAt(launch);
+        int raised = 0;
+        qv::events().On("Global_Event_NewDay", [&](TEventArgs&) { ++raised; });
+        RunSeconds(3);
+        StopEngine();
+        EXPECT_EQ(raised, expected);
+    }
+}
+
+TEST_F(StorageAndTimeTest, DatesAndDurations) {
+    ITimeCommon& time = qv::time();
+    EXPECT_EQ(time.SecondsFormat("h:m:s", 3725) + " " + time.SecondsFormat("h m", 360000, "0"), "01:02:05 100 0");
+    EXPECT_EQ(time.GetDateBySecond(kMidnight + 13 * kHour + 5).ToString(), "1/15/2025 1:00:05 PM");
+    EXPECT_EQ(time.GetTodayZeroTime("1/15/2025 3:00 PM"), kMidnight);
+    EXPECT_THROW(time.GetTodayZeroTime("2025-02-30"), Error);
+    EXPECT_FALSE(time.IsNewDay(kMidnight - 366 * kDay)) << "The year is not compared.";
+    EXPECT_EQ(time.GetWeekZeroTime(), kMidnight - 2 * kDay);
+    clock.Advance(4 * kDay);
+    EXPECT_EQ(time.GetWeekZeroTime(), kMidnight + 5 * kDay) << "Sunday's week starts the next day.";
+}
+
+} // namespace
+
+} // namespace Testing
