@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@WindowNotify.h"
+#include "framework/presentation/window/WindowNotify.h"
 #include "game/Prelude.h"
 
 /// A popup that is answered once each time it opens, however late or often a video's result or a tap arrives.

@@ -1,12 +1,12 @@
 #include "game/windows/TStaticFunc.h"
 
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
+#include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,14 @@
 #include "game/windows/lists/MyLayerRank.h"
 
-#include "@GameConfig.h"
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/runtime/Random.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "game/state/GameConfig.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 
 REFLECT(MyLayerRank, QV::WindowNotify, shop, type, onClick_btn_done)
 

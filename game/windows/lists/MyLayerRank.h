@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@WindowNotify.h"
+#include "framework/presentation/window/WindowNotify.h"
 #include "game/Prelude.h"
 
 /// Shows the player's place among all players. After a win the player climbs, and the victory window follows.

@@ -1,10 +1,10 @@
 #include "game/windows/lists/MyLayerShop.h"
 
-#include "@GameConfig.h"
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "game/state/GameConfig.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 #include "game/windows/lists/prefab_shopItem.h"
 
 REFLECT(MyLayerShop, QV::WindowNotify, onClick_btn_done)

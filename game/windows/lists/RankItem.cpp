@@ -1,10 +1,10 @@
 #include "game/windows/lists/RankItem.h"
 
-#include "@ILanguageCommon.h"
-#include "@SaveManager.h"
 #include "engine/runtime/Random.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/language/ILanguageCommon.h"
+#include "game/state/SaveManager.h"
 
 REFLECT(RankItem, ItemCell, image_player, image_NPC, text_rank, text_name, text_level)
 

@@ -1,10 +1,10 @@
 #include "game/windows/lists/RankListView.h"
 
-#include "@GameConfig.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
+#include "game/state/GameConfig.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 
 REFLECT(RankListView, ListView)
 

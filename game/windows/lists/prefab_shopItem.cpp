@@ -1,8 +1,5 @@
 #include "game/windows/lists/prefab_shopItem.h"
 
-#include "@ILanguageCommon.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/config/IConfigCommon.h"
@@ -10,8 +7,11 @@
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TMath.h"
 #include "framework/presentation/image/IImageCommon.h"
+#include "framework/presentation/language/ILanguageCommon.h"
 #include "framework/presentation/uikit/Ui.h"
 #include "framework/sdk/pay/IPayCommon.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 #include "game/windows/RewardedVideo.h"
 
 #include <fmt/format.h>

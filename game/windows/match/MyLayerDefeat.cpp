@@ -1,14 +1,14 @@
 #include "game/windows/match/MyLayerDefeat.h"
 
-#include "@GameManager.h"
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/ads/IAdsCommon.h"
+#include "game/state/GameManager.h"
+#include "game/state/LocalKey.h"
 #include "game/windows/TStaticFunc.h"
 
 REFLECT(MyLayerDefeat, ChoiceWindow, image_lose, btn_revive, my_time, onClick_btn_revive, onClick_btn_return)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@WindowNotify.h"
+#include "framework/presentation/window/WindowNotify.h"
 #include "game/Prelude.h"
 
 /// Shows an interstitial and closes at once.

@@ -1,10 +1,10 @@
 #include "game/windows/match/MyLayerGame.h"
 
-#include "@GameManager.h"
-#include "@Joystick.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/joystick/Joystick.h"
 #include "framework/sdk/ads/IAdsCommon.h"
+#include "game/state/GameManager.h"
 
 REFLECT(MyLayerGame, QV::WindowLogic, joystick_ctrl)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@WindowLogic.h"
+#include "framework/presentation/window/WindowLogic.h"
 #include "game/Prelude.h"
 
 namespace QV::Comp {

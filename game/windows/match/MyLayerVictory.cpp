@@ -1,16 +1,16 @@
 #include "game/windows/match/MyLayerVictory.h"
 
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
-#include "@prefab_win_effect.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
+#include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
 #include "framework/sdk/pay/IPayCommon.h"
+#include "game/pickups/prefab_win_effect.h"
+#include "game/state/LocalKey.h"
 #include "game/windows/TStaticFunc.h"
 
 REFLECT(MyLayerVictory, ChoiceWindow, image_arrow, money, effect_pos, text_money, btn_ad, onClick_btn_thanks,

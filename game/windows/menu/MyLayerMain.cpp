@@ -1,12 +1,5 @@
 #include "game/windows/menu/MyLayerMain.h"
 
-#include "@GameConfig.h"
-#include "@GameManager.h"
-#include "@ILanguageCommon.h"
-#include "@IWindowCommon.h"
-#include "@LocalKey.h"
-#include "@SaveManager.h"
-#include "@prefab_player.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/runtime/Random.h"
@@ -16,6 +9,14 @@
 #include "framework/kernel/qv.h"
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
+#include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "game/actors/prefab_player.h"
+#include "game/state/GameConfig.h"
+#include "game/state/GameManager.h"
+#include "game/state/LevelRules.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 #include "game/windows/TStaticFunc.h"
 #include "game/windows/lists/MyLayerRank.h"
 
@@ -39,9 +40,9 @@ constexpr float kCloseView = 15;
 Routine Zoom(float from, float to, float seconds) {
     for (float t = 0; t < seconds; co_await NextFrame{}) {
         t += Time::deltaTime();
-        Camera::main()->fieldOfView(Lerp(from, to, t));
+        Camera::main()->fieldOfView = Lerp(from, to, t);
     }
-    Camera::main()->fieldOfView(to);
+    Camera::main()->fieldOfView = to;
 }
 
 } // namespace

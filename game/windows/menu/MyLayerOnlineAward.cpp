@@ -1,11 +1,11 @@
 #include "game/windows/menu/MyLayerOnlineAward.h"
 
-#include "@LocalKey.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"
 #include "framework/sdk/pay/IPayCommon.h"
+#include "game/state/LocalKey.h"
 
 REFLECT(MyLayerOnlineAward, ChoiceWindow, txt_award, money, onClick_btn_onlineAward_get, onClick_btn_onlineAward_adGet)
 

@@ -1,10 +1,10 @@
 #include "game/windows/menu/UpgradeCard.h"
 
-#include "@ILanguageCommon.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TMath.h"
+#include "framework/presentation/language/ILanguageCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/windows/RewardedVideo.h"
 
