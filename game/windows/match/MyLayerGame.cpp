@@ -18,5 +18,7 @@ void MyLayerGame::OnShow(const Value& userData) {
 void MyLayerGame::OnHide(const Value& userData) {
     WindowLogic::OnHide(userData);
     GameManager::instance().joystick = nullptr;
-    joystick_ctrl->OnPointerUp({});
+    if (joystick_ctrl) { // At shutdown the nodes go before the window is closed.
+        joystick_ctrl->OnPointerUp({});
+    }
 }
