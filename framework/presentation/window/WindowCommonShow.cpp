@@ -62,7 +62,8 @@ LinkedListNode<WindowCommon::ShowWindowInfo>* WindowCommon::FindLoad(const Value
 
 void WindowCommon::OnLoadSuccess(const std::string& path, const std::shared_ptr<Asset>& asset, float duration,
                                  const Value& serialId) {
-    const ShowWindowInfo request = _loads.Take(FindLoad(serialId));
+    ShowWindowInfo request = _loads.Take(FindLoad(serialId));
+    request.isCancelled = request.isCancelled || qv::bExiting(); // Its view would never be bound.
     Ref<SceneObject> instance;
     if (const auto* prefab = dynamic_cast<const Template*>(asset.get()); prefab && !request.isCancelled) {
         instance = prefab->Instantiate(GroupOf(*request.row).GroupCanvas().transform());
