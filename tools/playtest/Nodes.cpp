@@ -50,9 +50,25 @@ const Canvas& CanvasOf(const SceneObject& node) {
     return *canvas;
 }
 
+/// The match at that place, from 1, in the order of the hierarchy.
+Ref<SceneObject> NthNode(std::string_view name, int place) {
+    Ref<SceneObject> found;
+    for (const Ref<SceneObject>& root : SceneManager::Get().roots()) {
+        root->Walk(false, [&](SceneObject& node) {
+            if (node.activeInHierarchy() && Matches(node, name) && !node.isDestroyed() && --place == 0) {
+                found = node;
+            }
+        });
+    }
+    return found;
+}
+
 } // namespace
 
 Ref<SceneObject> FindNode(std::string_view name) {
+    if (name.size() > 2 && name[name.size() - 2] == '#' && name.back() >= '1' && name.back() <= '9') {
+        return NthNode(name.substr(0, name.size() - 2), name.back() - '0');
+    }
     Ref<SceneObject> topmost;
     for (const Ref<SceneObject>& root : SceneManager::Get().roots()) {
         root->Walk(false, [&](SceneObject& node) {

@@ -59,7 +59,8 @@ SCRIPT is a file or -, with one command a line; # begins a comment line.
 Without --data-dir the save is temporary. --set stores a value before start-up.
 The files of an --assets folder, named from the script's, hide the shipped ones.
 A KEY has no app prefix. A NAME is the topmost active node with that name, path
-ending or shown text; put it in double quotes when it has blanks.
+ending or shown text; put it in double quotes when it has blanks. NAME#1 to
+NAME#9 count the matches in the order of the hierarchy instead.
 
   wait SECONDS
   until NAME SECONDS       wait until it is active
