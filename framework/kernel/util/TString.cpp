@@ -133,13 +133,13 @@ Value TString::ToType(std::string_view json, const Type& objectType) {
 }
 
 std::string TString::TextOf(const Json& value) {
-    if (value.isArray() || value.isObject()) {
-        Log::Warning(fmt::format("A JSON {} is read as text.", EnumName(value.kind())));
+    if (value.isNull() || value.isArray() || value.isObject()) {
+        Log::Warning(fmt::format("JsonValue转换string 其类型是:{}", EnumName(value.kind())));
     }
     if (value.kind() == Json::Kind::Bool) {
         return value.AsBool() ? "True" : "False";
     }
-    return value.isText() ? value.AsText() : value.isNull() ? "" : Write(value);
+    return value.isText() ? value.AsText() : Write(value);
 }
 
 std::string TString::GetByteLengthString(std::int64_t byteLength) {
