@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
+#include "framework/presentation/joystick/Joystick.h"
+#include "game/state/GameManager.h"
 #include "tools/playtest/Player.h"
 #include "tools/playtest/bot/MatchView.h"
 
@@ -26,9 +28,13 @@ bool Stick::SteerTo(Vec3 goal) {
     const Vec3 heading = corner == path.end() ? Vec3(0) : Normalized(*corner - position);
 
     const Vec2 screen(Screen::size());
-    if (std::exchange(_isDown, true)) {
+    const auto joystick = GameManager::instance().joystick;
+    if (joystick && joystick->bIsDraging()) {
         _player.Move(screen * kThumbPlace + Vec2(heading.x, heading.z) * screen.x * kThumbTravel);
+    } else if (_isDown) {
+        Lift(); // The press missed: the joystick's window was still loading, or something lay over it.
     } else {
+        _isDown = true;
         _player.Press(screen * kThumbPlace);
     }
     return corner == path.end();
