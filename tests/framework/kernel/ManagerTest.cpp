@@ -238,7 +238,7 @@ TEST_F(ManagerTest, ASteadyFrameAllocatesNothing) {
         qv::log().Dev("switched off {0}", 1);
         RunFrames();
     };
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 120; ++i) { // What runs once a second has had its first run.
         frame();
     }
     const AllocationCounter allocations;
