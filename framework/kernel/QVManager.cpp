@@ -11,13 +11,13 @@
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
-#include "framework/presentation/message/MessageCommon.h"
 #include "framework/kernel/time/ITimeCommon.h"
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/kernel/util/TAssembly.h"
 #include "framework/kernel/util/TFunc.h"
 #include "framework/kernel/view/TClass.h"
 #include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/message/MessageCommon.h"
 #include "framework/presentation/uikit/TAdapter.h"
 #include "framework/sdk/bridge/AdKeys.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
@@ -155,7 +155,9 @@ Routine QVManager::initModule() {
 void QVManager::initOtherModule() {
     qv::audio();
     qv::window();
-    qv::language();
+    // The native side expects these two to ask for the app's name and the language after it has got its keys.
+    qv::mobClick();
+    qv::language().GetCustomLanguage();
 }
 
 void QVManager::onSdkInitComplete() {

@@ -25,8 +25,6 @@ void Report(TEventArgs& e, const char* everyTimeId, const char* firstTimeId) {
 
 } // namespace
 
-MobClickHelper::MobClickHelper() { qv::mobClick(); }
-
 void MobClickHelper::AddMessage() {
     message->On(message->EventType().Window_OnShow, {this, &MobClickHelper::onWindow_OnShow});
     message->On(message->EventType().Window_OnHide, {this, &MobClickHelper::onWindow_OnHide});

@@ -29,9 +29,9 @@ TEST_F(BridgeTest, StartUpTrafficComesInItsOrder) {
         R"(\"Max_NativeInt_Id\":\"\",\"Max_NativeInt_Key\":\"\",\"GA_GameKey\":\"\",\"GA_SecretKey\":\"\"}")";
     EXPECT_THAT(startUpTraffic,
                 ElementsAre(R"({"helper":"PackageCommon","func":"GetAppName","arg":[]})",
-                            Request("PackageCommon", "IsDebugMode"), Request("PackageCommon", "GetAppName"),
-                            "IsExitPostFuc PackageCommon GetPlatformName", Request("PackageCommon", "GetPlatformName"),
-                            Request("AdsCommon", "InitADKeyInfo", keys)));
+                            Request("PackageCommon", "IsDebugMode"), "IsExitPostFuc PackageCommon GetPlatformName",
+                            Request("PackageCommon", "GetPlatformName"), Request("AdsCommon", "InitADKeyInfo", keys),
+                            Request("PackageCommon", "GetAppName"), Request("PackageCommon", "GetLanguage")));
 }
 
 TEST_F(BridgeTest, ThePlatformChoosesTheKeyRecordAndNoKeyIsLogged) {
