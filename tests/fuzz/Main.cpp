@@ -1,0 +1,48 @@
+#include "engine/core/Log.h"
+#include "tests/fuzz/Targets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace {
+
+using namespace Testing;
+
+struct Target {
+    std::string_view option; ///< libFuzzer leaves options with two dashes alone.
+    void (*run)(std::string_view input);
+};
+
+constexpr std::array<Target, 5> kTargets{{{"--target=native", FuzzNative},
+                                          {"--target=stored", FuzzStored},
+                                          {"--target=tables", FuzzTables},
+                                          {"--target=templates", FuzzTemplates},
+                                          {"--target=text", FuzzText}}};
+
+const Target* chosen = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
+    const std::span given(*arguments, std::size_t(*count));
+    for (const Target& target : kTargets) {
+        if (std::ranges::count(given, target.option) > 0) {
+            chosen = &target;
+        }
+    }
+    if (!chosen) {
+        fmt::print(stderr, "Usage: fuzz --target=native|stored|tables|templates|text [libFuzzer's arguments]\n");
+        std::exit(2);
+    }
+    Engine::Log::verbosity(Engine::Log::Verbosity::Nothing);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    chosen->run({reinterpret_cast<const char*>(bytes), size});
+    return 0;
+}
