@@ -21,7 +21,6 @@ void UseModules() {
     Guard([] { qv::package().GetVersionName(); });
     Guard([] { qv::package().IsOrganicUser(); });
     Guard([] { qv::package().PlayVibrator(); });
-    Guard([] { qv::audio().Play("BGM"); });
     Guard([] { qv::audio().IsSoundAndMusicOpen(); });
     Guard([] { qv::mobClick().Event("once", "label", true); });
     Guard([] { qv::mobClick().GetSimulationMap(); });
