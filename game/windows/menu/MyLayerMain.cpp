@@ -73,6 +73,7 @@ void MyLayerMain::OnShow(const Value& userData) {
     cTime = nullptr;
     MainCanvas = SceneObject::Find("MainCanvas");
     EnterMenu();
+    DrawCards();
     _giftTimer = StartRoutine(OnlineTime());
     Listen(true);
 }
@@ -85,8 +86,7 @@ void MyLayerMain::OnHide(const Value& userData) {
 
 void MyLayerMain::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     WindowLogic::OnUpdate(elapseSeconds, realElapseSeconds);
-    _speedCard.Draw();
-    _sightCard.Draw();
+    DrawCards();
 }
 
 void MyLayerMain::Listen(bool listens) {
@@ -226,6 +226,11 @@ void MyLayerMain::HidePlayer() {
     if (const Ref<prefab_player> figure = std::exchange(player, nullptr)) {
         figure->Hide();
     }
+}
+
+void MyLayerMain::DrawCards() {
+    _speedCard.Draw();
+    _sightCard.Draw();
 }
 
 void MyLayerMain::DrawCageCounter() {

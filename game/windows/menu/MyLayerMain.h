@@ -48,6 +48,7 @@ private:
     void EndByTime();
     void CreatePlayer();
     void HidePlayer();
+    void DrawCards();
     void DrawCageCounter();
 
     Ref<Transform> btn;

@@ -1,0 +1,175 @@
+#include "engine/ui/text/Text.h"
+#include "framework/kernel/events/IEventCommon.h"
+#include "framework/sdk/pay/IPayCommon.h"
+#include "game/actors/prefab_player.h"
+#include "game/state/GameConfig.h"
+#include "game/windows/lists/MyLayerRank.h"
+#include "game/windows/match/MyLayerVictory.h"
+#include "tests/game/WholeGameTest.h"
+
+namespace Testing {
+namespace {
+
+using Window = LocalKey::Window;
+
+class WindowsTest : public WholeGameTest {
+protected:
+    /// A hide match so short that it ends within the player's head start.
+    void StartShortMatch() {
+        GameConfig::instance().game_time = 2;
+        Click("btn_start");
+        RunFrames(3);
+    }
+
+    static void CatchPlayer() { Node("prefab_player0(Clone)").GetComponent<prefab_player>()->GetCaught(); }
+
+    void Win() {
+        StartShortMatch();
+        RunSeconds(3);
+        Click("btn_done");
+        RunSeconds(1);
+    }
+
+    void SetGold(double gold) {
+        qv::pay().SetGold(gold);
+        RunFrames(2);
+    }
+
+    /// The rank and the level in the player's row of the rank list.
+    static std::string PlayersRow() {
+        const SceneObject& row = *Node("image_player").parent();
+        std::string texts;
+        for (const Ref<Text>& label : row.GetComponentsInChildren<Text>()) {
+            texts += label->text() + ";";
+        }
+        return texts;
+    }
+};
+
+TEST_F(WindowsTest, ACountdownThatEndsAsThePlayerIsCaughtGivesItsResultAfterTheRevive) {
+    StartShortMatch();
+    for (int frame = 0; frame < 200 && TextOf("text_time") != "0:00"; ++frame) {
+        RunFrames();
+    }
+    CatchPlayer();
+    RunSeconds(2);
+    ASSERT_TRUE(IsOpen(Window::LayerDefeat));
+    EXPECT_FALSE(IsOpen(Window::LayerRank));
+
+    Click("btn_revive");
+    EndVideo();
+    RunSeconds(2);
+    EXPECT_TRUE(IsOpen(Window::LayerRank));
+    EXPECT_FALSE(IsOpen(Window::LayerGame));
+    EXPECT_EQ(save().gameLevel(), 2);
+}
+
+TEST_F(WindowsTest, AnUpgradeThatIsNotPaidForIsNotGiven) {
+    SetGold(1000);
+    qv::pay().SetGold(1); // The button stays until the next frame.
+    Click("upSpeedGold");
+    EXPECT_EQ(save().playerSpeedLevel(), 1);
+    EXPECT_EQ(qv::pay().GetGold(), 1);
+}
+
+TEST_F(WindowsTest, NeitherGoldNorAVideoUpgradesBeyondTheLastLevel) {
+    save().playerSpeedLevel(99);
+    SetGold(0);
+    Click("upSpeedAd");
+    SetGold(100'000);
+    Click("upSpeedGold");
+    const double goldLeft = qv::pay().GetGold();
+    Click("upSpeedGold");
+    EndVideo();
+    EXPECT_EQ(save().playerSpeedLevel(), 100);
+    EXPECT_EQ(qv::pay().GetGold(), goldLeft);
+}
+
+TEST(VictoryTest, TheMultiplierFallsFromTheMiddleOfTheBar) {
+    for (const auto& [x, multiplier] :
+         {std::pair{20.0f, 10}, {20.5f, 5}, {66.5f, 5}, {67.0f, 4}, {121.5f, 3}, {186.5f, 3}, {187.0f, 2}}) {
+        EXPECT_EQ(MyLayerVictory::Multiplier(x), multiplier) << x;
+        EXPECT_EQ(MyLayerVictory::Multiplier(-x), multiplier) << -x;
+    }
+}
+
+TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
+    SetGold(0);
+    Win();
+    Click("btn_ad");
+    EndVideo();
+    const double paid = qv::pay().GetGold();
+    EXPECT_THAT(paid, testing::AnyOf(100, 150, 200, 250, 500));
+
+    Click("btn_start");
+    EndVideo();
+    EXPECT_EQ(qv::pay().GetGold(), paid);
+    EXPECT_EQ(match().gameStatus, GameStatus::Hide);
+}
+
+TEST_F(WindowsTest, TheVideoOfAnEarlierWinDoesNotAnswerTheNextOne) {
+    SetGold(0);
+    Win();
+    Click("btn_ad");
+    Click("btn_thanks");
+    RunSeconds(1);
+    Win();
+    EndVideo();
+    EXPECT_EQ(qv::pay().GetGold(), 50);
+    EXPECT_TRUE(IsOpen(Window::LayerVictory));
+}
+
+TEST_F(WindowsTest, AGiftPaysOnce) {
+    SetGold(0);
+    Open(Window::LayerOnlineAward);
+    Click("btn_onlineAward_adGet");
+    Click("btn_onlineAward_get");
+    EndVideo();
+    EXPECT_EQ(qv::pay().GetGold(), 50);
+
+    Open(Window::LayerOnlineAward);
+    Click("btn_onlineAward_adGet");
+    EndVideo();
+    EndVideo();
+    EXPECT_EQ(qv::pay().GetGold(), 200);
+}
+
+TEST_F(WindowsTest, AVideoCountsOnceTowardsASkinAndNotForOneThatIsOwned) {
+    Open(Window::LayerShop);
+    Click(*Nodes("btn_shopitem").at(2));
+    EndVideo();
+    EndVideo();
+    EXPECT_EQ(save().unlockSkin().at(2), 1);
+
+    Click(*Nodes("btn_shopitem").at(2));
+    save().AddPlayerSkin(2, true);
+    EndVideo();
+    EXPECT_EQ(save().unlockSkin().at(2), 1);
+    EXPECT_EQ(save().playerID(), 0);
+}
+
+TEST_F(WindowsTest, AReviveWhoseMatchIsOverDoesNothing) {
+    StartShortMatch();
+    CatchPlayer();
+    RunSeconds(2);
+    Click("btn_revive");
+    Click("btn_return");
+    RunSeconds(1);
+    EndVideo();
+    EXPECT_EQ(match().gameStatus, GameStatus::Wait);
+    EXPECT_FALSE(IsOpen(Window::LayerGame));
+}
+
+TEST_F(WindowsTest, TheRankListShowsTheCurrentRankAndLevelWheneverItOpens) {
+    for (const auto& [rank, level] : {std::pair{4000, 3}, {4000, 4}, {1234, 9}, {1, 10}}) {
+        save().playerRank(rank);
+        save().gameLevel(level);
+        Open(Window::LayerRank, MyLayerRank::kShowOnly);
+        EXPECT_EQ(PlayersRow(), std::to_string(rank) + ";YOU;LEVEL " + std::to_string(level) + ";");
+        Click("btn_done");
+        RunSeconds(1);
+    }
+}
+
+} // namespace
+} // namespace Testing
