@@ -8,6 +8,7 @@
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/presentation/language/LanguageCommon.h"
+#include "framework/presentation/language/LanguageComp.h"
 #include "framework/presentation/uikit/Ui.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "framework/tables/Tables.h"
@@ -33,7 +34,15 @@ protected:
         }
     }
 
-    /// Hidden texts count too: they are the other states of a button or a cell.
+    /// Wakes the texts of the other states of buttons and cells, which are translated only then.
+    static void ShowAllOf(const SceneObject& window) {
+        for (const auto& label : window.GetComponentsInChildren<LanguageComp>(true)) {
+            for (SceneObject* node = &label->sceneObject(); node != &window; node = node->parent()) {
+                node->SetActive(true);
+            }
+        }
+    }
+
     static void ExpectTextsFit() {
         for (const Ref<SceneObject>& root : SceneManager::Get().roots()) {
             for (const Ref<Text>& label : root->GetComponentsInChildren<Text>(true)) {
@@ -109,6 +118,11 @@ TEST_P(LanguageContentTest, EveryWindowBindsAndItsTextsFit) {
     RunSeconds(121); // The gift is ready.
     for (const auto& row : tables().TbWindow().DataList()) {
         Open(row->id, MyLayerRank::kShowOnly);
+        if (const auto nodes = Nodes(row->id + "(Clone)"); !nodes.empty()) {
+            ShowAllOf(*nodes.front());
+        }
+        EXPECT_EQ(IsOpen(row->id), row->id != LocalKey::Window::LayerFullscreenAds)
+            << row->id; // That one closes itself.
     }
     ExpectTextsFit();
 

@@ -77,12 +77,11 @@ TEST_F(WindowsTest, NeitherGoldNorAVideoUpgradesBeyondTheLastLevel) {
     SetGold(0);
     Click("upSpeedAd");
     SetGold(100'000);
-    Click("upSpeedGold");
-    const double goldLeft = qv::pay().GetGold();
+    save().playerSpeedLevel(100); // The button stays until the next frame.
     Click("upSpeedGold");
     EndVideo();
     EXPECT_EQ(save().playerSpeedLevel(), 100);
-    EXPECT_EQ(qv::pay().GetGold(), goldLeft);
+    EXPECT_EQ(qv::pay().GetGold(), 100'000);
 }
 
 TEST(VictoryTest, TheMultiplierFallsFromTheMiddleOfTheBar) {
