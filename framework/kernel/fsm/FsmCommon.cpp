@@ -7,7 +7,7 @@
 
 namespace QV {
 
-REFLECT(FsmCommon, ModuleAbstract, Count)
+REFLECT(FsmCommon, ModuleAbstract, Count, GetAllFsms)
 
 IFsmCommon& qv::fsm() { return ModuleEntry::GetModule<IFsmCommon>(); }
 

@@ -6,7 +6,8 @@
 
 namespace QV {
 
-REFLECT(ObjectPoolManager, ModuleAbstract, Count, Release, ReleaseAllUnused)
+REFLECT(ObjectPoolManager, ModuleAbstract, Count, GetObjectPool, GetAllObjectPools, CreateSingleSpawnObjectPool,
+        CreateMultiSpawnObjectPool, DestroyObjectPool, Release, ReleaseAllUnused)
 
 /// Walks a copy of the list, as a record's release may create or destroy other pools.
 template <class F> void ObjectPoolManager::ForEachPool(bool sort, F visit) {

@@ -17,7 +17,7 @@
 namespace QV {
 
 REFLECT(LoadCommon, ModuleAbstract, AssetPool_Capacity, AssetPool_AutoReleaseInterval, LoadAssetAsync,
-        LoadAssetAllAsync, UnloadAsset, GetSceneAddress, GetSceneName)
+        LoadAssetAllAsync, UnloadAsset, LoadSceneAsync, UnloadScene, GetSceneAddress, GetSceneName)
 
 namespace {
 
@@ -50,12 +50,14 @@ void LoadCommon::LoadAssetAsync(std::string_view path, const Type& assetType, co
         qv::log().Error("QV.load LoadAssetAsync path ::{null}");
         return;
     }
-    _taskPool.AddTask(LoadResourceTask::Create(++_lastSerialId, path, assetType, callbacks, false, userData, bCanRelease));
+    _taskPool.AddTask(
+        LoadResourceTask::Create(++_lastSerialId, path, assetType, callbacks, false, userData, bCanRelease));
 }
 
 void LoadCommon::LoadAssetAllAsync(std::string_view path, const Type& assetType, const LoadCallbacks& callbacks,
                                    bool bCanRelease, const Value& userData) {
-    _taskPool.AddTask(LoadResourceTask::Create(++_lastSerialId, path, assetType, callbacks, true, userData, bCanRelease));
+    _taskPool.AddTask(
+        LoadResourceTask::Create(++_lastSerialId, path, assetType, callbacks, true, userData, bCanRelease));
 }
 
 void LoadCommon::UnloadAsset(const std::shared_ptr<Asset>& asset) {
@@ -83,13 +85,13 @@ void LoadCommon::UnloadScene(const std::string& sceneAssetName, const UnloadScen
     _assetPool->UnspawnStrong(marker.mapped().get());
     const auto operation = SceneManager::Get().UnloadAsync(GetSceneName(sceneAssetName));
     operation->completed.Add({this, [=, this, outcome = operation.get()] {
-        if (outcome->succeeded) {
-            callbacks.UnloadSceneSuccessCallback()(sceneAssetName, userData);
-        } else {
-            RegisterScene(sceneAssetName);
-            callbacks.UnloadSceneFailureCallback()(sceneAssetName, userData);
-        }
-    }});
+                                  if (outcome->succeeded) {
+                                      callbacks.UnloadSceneSuccessCallback()(sceneAssetName, userData);
+                                  } else {
+                                      RegisterScene(sceneAssetName);
+                                      callbacks.UnloadSceneFailureCallback()(sceneAssetName, userData);
+                                  }
+                              }});
 }
 
 std::string LoadCommon::GetSceneName(std::string_view sSceneAddress) {
@@ -139,7 +141,8 @@ std::shared_ptr<Asset> LoadCommon::LoadNamed(std::string_view path, const Type& 
             return asset;
         }
     }
-    qv::log().Error(fmt::format("LoadCommon LoadAsset Fail --- T:{} subName:{}-- path:{}", type.fullName(), subName, path));
+    qv::log().Error(
+        fmt::format("LoadCommon LoadAsset Fail --- T:{} subName:{}-- path:{}", type.fullName(), subName, path));
     return nullptr;
 }
 

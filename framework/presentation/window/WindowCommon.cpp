@@ -18,9 +18,9 @@
 
 namespace QV {
 
-REFLECT(WindowCommon, ModuleAbstract, orderRepeat, winPool_Capacity, winPool_AutoReleaseInterval, GetWindowConfig,
-        GetWindowForm, GetShowWindow, GetAllLoadedWindowForms, HasWindow, IsLoadingWindow, ShowWindow, HideWindow,
-        CloseAllLoadingWindowForms, CloseAllLoadedWindowForms)
+REFLECT(WindowCommon, ModuleAbstract, orderRepeat, winPool_Capacity, winPool_AutoReleaseInterval, SceneGroupCanvas,
+        PersistCanvas, TopPersistCanvas, GetWindowConfig, GetWindowForm, GetShowWindow, GetAllLoadedWindowForms,
+        HasWindow, IsLoadingWindow, ShowWindow, HideWindow, CloseAllLoadingWindowForms, CloseAllLoadedWindowForms)
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 namespace QV {
 
-REFLECT(PayEffectCommon, ModuleAbstract, CoinAnimPrefabPath, DiamondAnimPrefabPath, MoneyTweenTime,
-        getLayoutCoinAndDiamond)
+REFLECT(PayEffectCommon, ModuleAbstract, CoinAnimPrefabPath, DiamondAnimPrefabPath, MoneyTweenTime, AddGold, AddDiamond,
+        ReduceGold, ReduceDiamond, getLayoutCoinAndDiamond)
 
 IPayEffectCommon& qv::payEffect() { return ModuleEntry::GetModule<IPayEffectCommon>(); }
 

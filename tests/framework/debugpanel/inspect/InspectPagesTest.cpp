@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
+#include "engine/reflect/Reflect.h"
 #include "framework/debugpanel/inspect/tree/DebugPageNodeInfo.h"
+#include "framework/debugpanel/inspect/tree/MemberValues.h"
 #include "framework/debugpanel/inspect/tree/NodeTreeViewItemNode.h"
 #include "tests/framework/debugpanel/pages/PagesTest.h"
 
@@ -13,6 +15,28 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// Holds itself, both by handle and as an owner.
+class Ouroboros final : public Object {
+public:
+    Ref<Ouroboros> handle;
+    std::vector<std::shared_ptr<Ouroboros>> owned;
+
+    REFLECTED
+};
+
+REFLECT(Ouroboros, Object, handle, owned)
+
+TEST(MemberValuesTest, AValueThatRefersToItselfIsShownBriefly) {
+    const auto snake = std::make_shared<Ouroboros>();
+    snake->handle = snake.get();
+    snake->owned = {snake, snake};
+    for (const Member* member : DebugPanel::ListMembers(Ouroboros::StaticType(), false)) {
+        const auto shown = DebugPanel::ReadShownValue(*member, *snake);
+        EXPECT_LT(shown ? shown->text.size() : 0, 200U) << member->name;
+    }
+    snake->owned.clear();
+}
 
 class InspectPagesTest : public PagesTest {
 protected:
