@@ -19,6 +19,12 @@ void TableScrollItemNode::OnHide(const Value& userData) {
     toggle->isOn(false);
 }
 
-void TableScrollItemNode::OnToggleValueChanged(bool isOn) { OnToggled(*this, isOn); }
+void TableScrollItemNode::OnToggleValueChanged(bool isOn) {
+    // The toggle has just put its own, empty title back.
+    if (const auto* row = dynamic_cast<const TableScrollItemData*>(itemData().get())) {
+        text_content->text(row->sTableId);
+    }
+    OnToggled(*this, isOn);
+}
 
 } // namespace QV::DebugPanel
