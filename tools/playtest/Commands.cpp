@@ -6,6 +6,8 @@
 #include "tools/playtest/Player.h"
 #include "tools/playtest/ScriptLine.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/stress/Monkey.h"
+#include "tools/playtest/stress/Soak.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +31,8 @@ void Require(bool holds, const std::string& complaint) {
 void RequireText(const std::string& actual, const std::string& expected) {
     Require(actual == expected, fmt::format("it is \"{}\"", actual));
 }
+
+int Count(ScriptLine& line) { return int(std::clamp(line.Number(), 0.0f, 1e9f)); }
 
 void Wait(Player& player, ScriptLine& line) { player.Wait(line.Seconds()); }
 
@@ -71,17 +75,23 @@ void Native(Player& player, ScriptLine& line) {
     const std::string method = line.Word();
     Require(method == "PlatformCallBack" || method == "PlatformEventMessage",
             "the manager hears PlatformCallBack and PlatformEventMessage");
-    Runtime::Get().PostMessage("C_QVManager", method, line.Rest());
-    player.RunFrame();
+    player.SendNative(method, line.Rest());
 }
 
 void Restart(Player& player, ScriptLine& /*line*/) { player.Start(); }
 
 void Autoplay(Player& player, ScriptLine& line) {
-    for (auto left = int(std::clamp(line.Number(), 0.0f, 1e9f)); left > 0; --left) {
+    for (auto left = Count(line); left > 0; --left) {
         Bot(player).Autoplay();
     }
 }
+
+void RunSoak(Player& player, ScriptLine& line) {
+    const int warmUp = Count(line);
+    Soak(player, warmUp, Count(line));
+}
+
+void RunMonkey(Player& player, ScriptLine& line) { Monkey(player).Play(Count(line)); }
 
 void Begin(Player& player, ScriptLine& line) {
     const std::string mode = line.Word();
@@ -132,28 +142,12 @@ struct Command {
 };
 
 constexpr auto kCommands = std::to_array<Command>({
-    {"wait", Wait},
-    {"until", Await<true>},
-    {"while", Await<false>},
-    {"near", Near},
-    {"tap", Tap},
-    {"drag", Drag},
-    {"wheel", Wheel},
-    {"type", Type},
-    {"native", Native},
-    {"restart", Restart},
-    {"autoplay", Autoplay},
-    {"begin", Begin},
-    {"play", Play},
-    {"walk", Walk},
-    {"print", Print},
-    {"get", Get},
-    {"shot", Shot},
-    {"expect", Expect},
-    {"absent", Absent},
-    {"stored", Stored},
-    {"logged", Logged},
-    {"error", Announce},
+    {"wait", Wait},        {"until", Await<true>}, {"while", Await<false>}, {"near", Near},
+    {"tap", Tap},          {"drag", Drag},         {"wheel", Wheel},        {"type", Type},
+    {"native", Native},    {"restart", Restart},   {"autoplay", Autoplay},  {"soak", RunSoak},
+    {"monkey", RunMonkey}, {"begin", Begin},       {"play", Play},          {"walk", Walk},
+    {"print", Print},      {"get", Get},           {"shot", Shot},          {"expect", Expect},
+    {"absent", Absent},    {"stored", Stored},     {"logged", Logged},      {"error", Announce},
 });
 
 } // namespace

@@ -23,6 +23,11 @@ void LogWatch::Announce(std::string text) {
     _announced.push_back(std::move(text));
 }
 
+void LogWatch::Excuse(bool isOn) {
+    const std::scoped_lock lock(_mutex);
+    _isExcusing = isOn;
+}
+
 void LogWatch::Check() const {
     const std::scoped_lock lock(_mutex);
     if (!_surprises.empty()) {
@@ -49,7 +54,7 @@ void LogWatch::Hear(const LogLine& line) {
         _recent.erase(0, _recent.size() - kRecentBytes);
     }
     _recent.append(line.message).append("\n");
-    if (line.type == LogType::Log || line.type == LogType::Warning) {
+    if (_isExcusing || line.type == LogType::Log || line.type == LogType::Warning) {
         return;
     }
     const auto announcement = std::ranges::find_if(

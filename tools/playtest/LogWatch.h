@@ -14,6 +14,8 @@ public:
 
     /// Lets the next error that contains `text` pass.
     void Announce(std::string text);
+    /// Lets every error pass while it is on.
+    void Excuse(bool isOn);
 
     /// Throws when an error has come that was not announced.
     void Check() const;
@@ -30,6 +32,7 @@ private:
     std::vector<std::string> _announced;
     std::vector<std::string> _surprises;
     std::string _recent;
+    bool _isExcusing = false;
     Engine::LogHook _hook;
 };
 

@@ -25,7 +25,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const Desktop::Options& options) {
 } // namespace
 
 Player::Player(const Settings& settings)
-    : _options(settings.game), _assetFolders(settings.assetFolders), _store(OpenStore(_options)), _display(_options.size) {
+    : _options(settings.game), _assetFolders(settings.assetFolders), _store(OpenStore(_options)),
+      _display(_options.size) {
     for (const auto& [key, text] : settings.storedValues) {
         _store->Set(FullKey(key), text);
     }
@@ -41,6 +42,7 @@ void Player::Start() {
 }
 
 void Player::RunFrame() {
+    ++_frameCount;
     _clock.Advance(kFrameTime);
     _session->runtime().RunFrame();
     _log.Check();
@@ -92,6 +94,11 @@ void Player::Type(const std::string& text) {
     }
     _display.Send({.kind = InputEvent::Kind::Text, .text = text});
     _display.Send({.kind = InputEvent::Kind::Key, .key = Key::Submit});
+    RunFrame();
+}
+
+void Player::SendNative(const std::string& method, const std::string& json) {
+    _session->runtime().PostMessage("C_QVManager", method, json);
     RunFrame();
 }
 

@@ -26,6 +26,10 @@ public:
 
     void ShowOn(Engine::Display& window) { _display.ShowOn(window); }
 
+    std::uint64_t seed() const { return _options.seed.value_or(0); }
+    /// Over all starts.
+    std::int64_t frameCount() const { return _frameCount; }
+
     void RunFrame();
     void Wait(double seconds);
     /// Tells whether the condition came true in time.
@@ -39,6 +43,9 @@ public:
     void Wheel(Engine::Vec2 position, float notches);
     /// Replaces the text of the focused field and submits it.
     void Type(const std::string& text);
+
+    /// A message from the native side to the manager.
+    void SendNative(const std::string& method, const std::string& json);
 
     /// Draws the next frame into a PNG file.
     void Shoot(const std::string& path);
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<Engine::KeyValueStore> _store;
     Engine::VirtualDisplay _display;
     Engine::Vec2 _pointer{0};
+    std::int64_t _frameCount = 0;
     std::optional<Desktop::GameSession> _session;
 };
 

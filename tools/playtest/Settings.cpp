@@ -73,6 +73,10 @@ NAME#9 count the matches in the order of the hierarchy instead.
   native METHOD JSON       a message from the native side to the manager
   restart                  quit, and start again on the same save
   autoplay N               a bot plays N matches and prints a line for each
+  soak N M                 autoplay N, then M more, which may add 2% at most to
+                           the objects and the heap
+  monkey FRAMES            random taps, drags and native messages; a tap must
+                           still get through to a button afterwards
   begin hide|seek          start such a match, restarting the game if need be
   play                     the bot plays the running match until it is decided
   walk NAME SECONDS        steer to it, until the figure is there or it is gone
