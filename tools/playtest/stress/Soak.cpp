@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Object.h"
+#include "framework/kernel/ModuleEntry.h"
+#include "framework/kernel/pools/IObjectPoolManager.h"
 #include "tools/playtest/Player.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -19,8 +21,8 @@ constexpr double kAllowedGrowth = 1.02;
 constexpr double kSettlingSeconds = 5;
 
 struct Census {
-    std::size_t objects;
-    std::size_t heapBytes; ///< Zero under a sanitizer, which has an allocator of its own.
+    std::size_t objects;   ///< Without those idle in pools, whose number is that of the busiest match so far.
+    std::size_t heapBytes; ///< With the pools. Zero under a sanitizer, which has an allocator of its own.
 };
 
 Census PlayAndCount(Player& player, int matches) {
@@ -29,8 +31,12 @@ Census PlayAndCount(Player& player, int matches) {
     }
     player.Wait(kSettlingSeconds);
     const auto heap = mallinfo2();
+    const std::size_t withIdle = Object::liveCount();
+    QV::ModuleEntry::GetModule<QV::IObjectPoolManager>().ReleaseAllUnused();
+    player.Wait(kSettlingSeconds);
     const Census census{Object::liveCount(), heap.uordblks + heap.hblkhd};
-    fmt::print("objects={} heap={}\n", census.objects, census.heapBytes);
+    fmt::print("objects={} pooled={} heap={}\n", census.objects, withIdle - std::min(withIdle, census.objects),
+               census.heapBytes);
     return census;
 }
 
