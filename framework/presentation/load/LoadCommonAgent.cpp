@@ -29,7 +29,7 @@ void LoadCommonAgent::Shutdown() {
 
 StartTaskStatus LoadCommonAgent::Start(LoadTaskBase& task) {
     const std::string& name = task.AssetName();
-    if (_loadCommon._loadingAssetNames.contains(name)) {
+    if (IsAssetLoading(name)) {
         return StartTaskStatus::HasToWait;
     }
     _task = &task;
@@ -56,6 +56,10 @@ void LoadCommonAgent::Reset() {
         _helper->Reset();
     }
     _task = nullptr;
+}
+
+bool LoadCommonAgent::IsAssetLoading(const std::string& assetName) const {
+    return _loadCommon._loadingAssetNames.contains(assetName);
 }
 
 void LoadCommonAgent::OnUpdate(const LoadUpdateEventArgs& e) {

@@ -22,6 +22,9 @@ public:
     StartTaskStatus Start(LoadTaskBase& task) override;
     void Reset() override;
 
+    /// Whether any agent has an engine request for that name running.
+    bool IsAssetLoading(const std::string& assetName) const;
+
 private:
     void OnUpdate(const LoadUpdateEventArgs& e);
     void OnLoadComplete(const LoadCompleteEventArgs& e);
