@@ -75,6 +75,9 @@ void QVManager::PlatformCallBack(const std::string& sJson) {
     const Json& given = message.At(2);
     const Type* type = TAssembly::GetType(TString::TextOf(message.At(0)));
     const Method* method = type ? type->FindMethod(TString::TextOf(message.At(1))) : nullptr;
+    if (method && method->isAmbiguous()) {
+        throw Error(TString::format("{0}.{1} is ambiguous: it has several overloads.", type->fullName(), method->name));
+    }
     if (!method || !method->isPublic) {
         qv::log().Warning("QVManager PlatformCallBack {0} == null  By sJson:{1}", type ? "method" : "type", sJson);
         return;

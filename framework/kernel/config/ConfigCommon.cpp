@@ -19,10 +19,20 @@ std::string TextOfTable(std::string_view fileName) {
     return asset ? asset->text : throw Error("the file is missing");
 }
 
+void Fail(std::string_view cause) {
+    qv::log().Error("Start-up failed: the table {0}", cause);
+    qv::instance()->FailStartUp();
+}
+
+void OnFolderFailed(const std::string& folder, Enums::LoadStatus, const std::string& errorMessage, const Value&) {
+    Fail("folder " + folder + ": " + errorMessage);
+}
+
 } // namespace
 
 ConfigCommon::ConfigCommon() {
-    qv::load().LoadAssetAllAsync<TextAsset>(kFolder, LoadCallbacks({this, &ConfigCommon::onFolderLoaded}, nullptr));
+    qv::load().LoadAssetAllAsync<TextAsset>(kFolder,
+                                            LoadCallbacks({this, &ConfigCommon::onFolderLoaded}, &OnFolderFailed));
     SDKConfig::instance().Init();
 }
 
@@ -56,8 +66,7 @@ void ConfigCommon::onFolderLoaded(const std::string&, const std::shared_ptr<Asse
         _dData = std::make_unique<cfg::Tables>(&TextOfTable);
         bInitEnd = true;
     } catch (const Error& error) {
-        qv::log().Error("Start-up failed: the table {0}", error.what());
-        qv::instance()->FailStartUp();
+        Fail(error.what());
     }
     qv::load().UnloadAsset(assets);
 }

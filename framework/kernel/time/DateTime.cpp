@@ -5,11 +5,21 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
+#include <ctime>
 
 namespace QV {
 
 namespace {
+
+constexpr std::array kDateForms{"%m/%d/%y",  "%m/%d/%Y", "%m-%d-%Y", "%Y-%m-%d",     "%Y/%m/%d",
+                                "%B %d, %Y", "%B %d %Y", "%d %B %Y", "%A, %B %d, %Y"};
+
+bool IsTimeOfDayOrNothing(const char* text) {
+    std::tm parts{};
+    return *text == '\0' || ((*text == ' ' || *text == 'T') && strptime(text + 1, "%H", &parts) != nullptr);
+}
 
 std::chrono::year_month_day DateOf(const DateTime& time) {
     return std::chrono::year(time.Year) / time.Month / time.Day;
@@ -27,20 +37,16 @@ DateTime DateTime::FromUnixSeconds(std::int64_t stamp) {
 }
 
 std::optional<DateTime> DateTime::ParseDate(std::string_view text) {
-    text = Trimmed(text);
-    text = text.substr(0, text.find_first_of(" T"));
-    const std::size_t first = text.find_first_of("/-");
-    const std::size_t second = text.find_last_of("/-");
-    if (first == second) {
-        return std::nullopt;
+    const std::string terminated(Trimmed(text));
+    for (const char* form : kDateForms) {
+        std::tm parts{};
+        const char* rest = strptime(terminated.c_str(), form, &parts);
+        const DateTime date{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+        if (rest && IsTimeOfDayOrNothing(rest) && date.Year >= 1000 && DateOf(date).ok()) {
+            return date;
+        }
     }
-    const auto number = [](std::string_view digits) { return ParseNumber<std::uint16_t>(digits).value_or(0); };
-    const int a = number(text.substr(0, first));
-    const int b = number(text.substr(first + 1, second - first - 1));
-    const int c = number(text.substr(second + 1));
-    const DateTime date = first == 4 ? DateTime{a, b, c} : DateTime{c, a, b};
-    const bool isInRange = date.Year >= 1 && date.Year <= 9999 && date.Month <= 12 && date.Day <= 31;
-    return isInRange && DateOf(date).ok() ? std::optional(date) : std::nullopt;
+    return std::nullopt;
 }
 
 std::int64_t DateTime::dayNumber() const { return std::chrono::sys_days(DateOf(*this)).time_since_epoch().count(); }

@@ -47,6 +47,9 @@ float Fraction(float t, EaseType type) {
 } // namespace
 
 float TEase::DoEaseMotion(float start, float end, float value, EaseType easeType) {
+    if (value == 1 && easeType >= EaseType::easeInElastic) {
+        return end; // Exactly, which the sum below may miss.
+    }
     const float change = end - start;
     const float v = Clamp01(value);
     switch (easeType) {

@@ -176,8 +176,8 @@ TEST_F(ManagerTest, NativeCallbacksReachOnlyPublicMethodsOfModules) {
 
     for (const std::string& text : std::initializer_list<std::string>{
              R"(["Testing.NoModule", "Run", []])", R"(["Testing.First", "Take"])",
-             R"(["Testing.First", "Take", [true]])", R"(["Testing.First", "Take", [true, 1e40, ""]])", "{}", "nonsense",
-             std::string(50000, '[')}) {
+             R"(["LocalStorageCommon", "Remove", ["a"]])", R"(["Testing.First", "Take", [true]])",
+             R"(["Testing.First", "Take", [true, 1e40, ""]])", "{}", "nonsense", std::string(50000, '[')}) {
         FromNative("PlatformCallBack", text);
         EXPECT_THAT(log.TakeErrors(), SizeIs(1));
     }

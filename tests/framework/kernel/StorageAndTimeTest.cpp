@@ -75,8 +75,13 @@ TEST_F(StorageAndTimeTest, DatesAndDurations) {
     ITimeCommon& time = qv::time();
     EXPECT_EQ(time.SecondsFormat("h:m:s", 3725) + " " + time.SecondsFormat("h m", 360000, "0"), "01:02:05 100 0");
     EXPECT_EQ(time.GetDateBySecond(kMidnight + 13 * kHour + 5).ToString(), "1/15/2025 1:00:05 PM");
-    EXPECT_EQ(time.GetTodayZeroTime("1/15/2025 3:00 PM"), kMidnight);
-    EXPECT_THROW(time.GetTodayZeroTime("2025-02-30"), Error);
+    for (const char* date :
+         {"1/15/2025 3:00 PM", "1/15/25", "2025-01-15T08:30:00", "January 15, 2025", "15 Jan 2025"}) {
+        EXPECT_EQ(time.GetTodayZeroTime(date), kMidnight) << date;
+    }
+    for (const char* noDate : {"2025-02-30", "1/15/2025 or so", "soon"}) {
+        EXPECT_THROW(time.GetTodayZeroTime(noDate), Error) << noDate;
+    }
     EXPECT_FALSE(time.IsNewDay(kMidnight - 366 * kDay)) << "The year is not compared.";
     EXPECT_EQ(time.GetWeekZeroTime(), kMidnight - 2 * kDay);
     clock.Advance(4 * kDay);

@@ -97,6 +97,7 @@ TEST(TEaseTest, EquationsMeetTheirKnownValues) {
         EXPECT_NEAR(TEase::DoEaseMotion(0, 1, time, type), expected, 1e-4) << EnumName(type);
     }
     EXPECT_FLOAT_EQ(TEase::clerp(350, 10, 0.5f), 360);
+    EXPECT_EQ(TEase::easeOutElastic(1000, 0.1f, 1), 0.1f);
 }
 
 TEST_F(UtilitiesTest, TablesClassesAndConfigurationPathsGoByName) {
