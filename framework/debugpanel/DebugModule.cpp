@@ -18,8 +18,8 @@ namespace QV {
 
 using namespace DebugPanel;
 
-REFLECT(DebugModule, ModuleAbstract, ActiveWindow, OnLogMessageReceived, ClearLog, dLogCountInfo, onTogglePanel,
-        iMaxLogQueueLength, iInfoCount, iWarningCount, iErrorCount, iExceptCount)
+REFLECT(DebugModule, ModuleAbstract, ActiveWindow, OnLogMessageReceived, ClearLog, dLogCountInfo, updateParent,
+        onTogglePanel, iMaxLogQueueLength, iInfoCount, iWarningCount, iErrorCount, iExceptCount)
 
 IDebugModule& qv::debug() { return ModuleEntry::GetModule<IDebugModule>(); }
 

@@ -2,14 +2,15 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/layout/LayoutGroup.h"
 #include "framework/debugpanel/inspect/call/InstanceLookup.h"
-#include "framework/debugpanel/panels/DebugPanelMainPanel.h"
+#include "framework/debugpanel/pages/PageParts.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TAssembly.h"
 
 namespace QV::DebugPanel {
+
+using namespace Parts;
 
 REFLECT(DebugPageTest, DebugSubPageBase, _sMethod, _sClsType, _sInstance, OnGetClass, OnGetMethon, OnGetInstance,
         OnExecuteMethod, OnClearList)
@@ -17,29 +18,6 @@ REFLECT(DebugPageTest, DebugSubPageBase, _sMethod, _sClsType, _sInstance, OnGetC
 namespace {
 
 constexpr const char* kResultTitle = "运行结果:";
-
-EleNode Line(std::vector<EleNode> children) { return {"LineLayout", std::move(children)}; }
-
-EleNode Label(std::string text, std::string name = "LabelLayout") {
-    return EleStyle::LabelLayout(std::move(text), std::move(name), 18);
-}
-
-EleNode PanelButton(std::string text, Action onClick, std::string name = "ButtonLayout") {
-    return PreStyleHelp::ButtonLayout(DebugPanelMainPanel::baseBtnStyle, std::move(text), std::move(onClick),
-                                      std::move(name));
-}
-
-EleStyle LineStyle(float height) {
-    return EleStyle().Size(0, height).With<HorizontalLayoutGroup>([](LayoutGroup& group) { group.spacing(2); });
-}
-
-EleStyle ColumnStyle() {
-    return EleStyle().FitHeight().With<VerticalLayoutGroup>([](LayoutGroup& group) {
-        group.childForceExpandHeight(false);
-        group.childControlHeight(false);
-        group.spacing(2);
-    });
-}
 
 void LogFailure(const std::exception& failure) {
     const auto* error = dynamic_cast<const Error*>(&failure);
@@ -57,10 +35,10 @@ EleNode DebugPageTest::GetNode() {
                         "LabelLayoutMethod"),
              LookupLine("运行实例获取:", "qv.get_package", _sInstance, {this, &DebugPageTest::OnGetInstance},
                         "LabelLayoutInstance"),
-             Line({Label(kResultTitle, "LabelLayoutResult")}),
-             Line({PanelButton("清理参数", {this, &DebugPageTest::OnClearList}),
-                   PanelButton("结果赋值给实例", {this, [this] { SetInstance(resultObj); }}),
-                   PanelButton("运行", {this, &DebugPageTest::OnExecuteMethod})}),
+             Line({EleStyle::LabelLayout(kResultTitle, "LabelLayoutResult", kFontSize)}),
+             Line({Push("清理参数", {this, &DebugPageTest::OnClearList}),
+                   Push("结果赋值给实例", {this, [this] { SetInstance(resultObj); }}),
+                   Push("运行", {this, &DebugPageTest::OnExecuteMethod})}),
              Line({Label("反射调用.方法参数")}), ParamButtonLine({"bool", "byte", "short"}),
              ParamButtonLine({"int", "long", "string"}), EleNode("ParamListContainer")}};
 }
@@ -70,14 +48,15 @@ EleNode DebugPageTest::LookupLine(std::string title, std::string content, std::s
     const auto commit = [&value](const std::string& text) { value = text; };
     return Line(
         {EleStyle::InputFieldLayout(std::move(title), std::move(content), {this, commit}, "InputFieldLayoutSize"),
-         PanelButton("获取", std::move(lookUp), "ButtonLayoutGet"), Label("输出:", std::move(labelName))});
+         Push("获取", std::move(lookUp), "ButtonLayoutGet"),
+         EleStyle::LabelLayout("输出:", std::move(labelName), kFontSize)});
 }
 
 EleNode DebugPageTest::ParamButtonLine(std::initializer_list<std::string> typeNames) {
     std::vector<EleNode> buttons;
     for (const std::string& typeName : typeNames) {
         const auto add = [this, typeName] { GenerateParamNode(*paramListContainer, typeName); };
-        buttons.push_back(PanelButton(typeName, {this, add}, "ButtonLayoutGet"));
+        buttons.push_back(Push(typeName, {this, add}, "ButtonLayoutGet"));
     }
     return Line(std::move(buttons));
 }
@@ -85,16 +64,15 @@ EleNode DebugPageTest::ParamButtonLine(std::initializer_list<std::string> typeNa
 Styles DebugPageTest::GetStyles() {
     const std::string line = "SubPage_Test/LineLayout";
     Styles styles;
-    styles["SubPage_Test"] =
-        ColumnStyle().With<VerticalLayoutGroup>([](LayoutGroup& group) { group.padding({2, 2, 2, 2}); });
-    styles[line] = LineStyle(30);
+    styles["SubPage_Test"] = Column(false).FitHeight();
+    styles[line] = Row(30);
     styles[line + "/InputFieldLayoutSize"].Size(0, 30);
     for (const char* cell : {"/InputFieldLayoutSize", "/ButtonLayoutGet", "/LabelLayoutClass", "/LabelLayoutMethod",
                              "/LabelLayoutInstance"}) {
         styles[line + cell].With<LayoutElement>([](LayoutElement& element) { element.preferredWidth(100); });
     }
     styles["SubPage_Test/ParamListContainer"] =
-        ColumnStyle().With<VerticalLayoutGroup>([](LayoutGroup& group) { group.childScaleHeight(true); });
+        Column(false).FitHeight().With<VerticalLayoutGroup>([](LayoutGroup& group) { group.padding({}); });
     return styles;
 }
 
@@ -166,9 +144,8 @@ void DebugPageTest::GenerateParamNode(Transform& parent, const std::string& type
         }
     };
     _lParams.push_back({.type = typeName});
-    EleNode line{"LineLayout",
-                 {EleStyle::InputFieldLayout(typeName + " : ", "", {this, commit}, "InputFieldLayout")},
-                 LineStyle(40)};
+    EleNode line{
+        "LineLayout", {EleStyle::InputFieldLayout(typeName + " : ", "", {this, commit}, "InputFieldLayout")}, Row(40)};
     Utils::GenerateNodes({&line, 1}, {}, parent, "");
 }
 

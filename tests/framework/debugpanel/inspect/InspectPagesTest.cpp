@@ -1,8 +1,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "framework/debugpanel/inspect/call/CallArguments.h"
+#include "framework/debugpanel/inspect/call/InstanceLookup.h"
 #include "framework/debugpanel/inspect/tree/DebugPageNodeInfo.h"
 #include "framework/debugpanel/inspect/tree/MemberValues.h"
 #include "framework/debugpanel/inspect/tree/NodeTreeViewItemNode.h"
+#include "framework/kernel/config/SDKConfig.h"
 #include "tests/framework/debugpanel/pages/PagesTest.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +51,20 @@ protected:
         TapOn(field);
         field.text(text);
         TapOn(*line.Find("ButtonLayoutGet")->GetComponent<Selectable>());
+    }
+
+    /// The topmost row of a tree whose text holds `part`.
+    static Ref<DebugPanel::NodeTreeViewItemNode> RowWith(std::string_view part) {
+        const auto rows = debug().mainCanGo->GetComponentsInChildren<DebugPanel::NodeTreeViewItemNode>();
+        const auto found = std::find_if(rows.rbegin(), rows.rend(), [&](const auto& each) {
+            return each->text_Title->text().find(part) != std::string::npos;
+        });
+        return found != rows.rend() ? *found : nullptr;
+    }
+
+    void TapRow(std::string_view part) {
+        ASSERT_TRUE(RowWith(part)) << part;
+        TapOn(*RowWith(part)->text_Title);
     }
 
     static Ref<DebugPanel::DebugPageNodeInfo> details() {
@@ -98,13 +116,10 @@ TEST_F(InspectPagesTest, DetailsOpenAtAnyScaleAndSurviveTheirObject) {
     const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
     Tap("查看节点");
     Tap("展开全部");
-    const auto rows = debug().mainCanGo->GetComponentsInChildren<DebugPanel::NodeTreeViewItemNode>();
-    const auto row = std::ranges::find_if(
-        rows, [](const auto& each) { return each->text_Title->text().find("Doomed") != std::string::npos; });
-    ASSERT_NE(row, rows.end());
-    TapOn(*(*row)->text_Title);
+    ASSERT_TRUE(RowWith("Doomed"));
+    TapRow("Doomed");
     EXPECT_FALSE(details());
-    TapOn(*(*row)->img_showDetail);
+    TapOn(*RowWith("Doomed")->img_showDetail);
     ASSERT_TRUE(details());
     Tap("复制");
     EXPECT_THAT(Screen::clipboard(), HasSubstr("Doomed"));
@@ -115,6 +130,98 @@ TEST_F(InspectPagesTest, DetailsOpenAtAnyScaleAndSurviveTheirObject) {
     Tap("包括私有信息");
     Tap("复制");
     EXPECT_THAT(Screen::clipboard(), Not(HasSubstr("Doomed")));
+}
+
+TEST_F(InspectPagesTest, ArgumentsSkipEmptyTextsAndEndAtAMalformedOne) {
+    const auto parse = [](const std::vector<DebugPanel::TypedText>& texts) {
+        std::vector<std::string> shown;
+        for (const Value& value : DebugPanel::ParseArguments(texts)) {
+            shown.push_back(value.ToJson().Dump());
+        }
+        return shown;
+    };
+    EXPECT_THAT(parse({{"bool", " tRUE "},
+                       {"int", ""},
+                       {"float", "1"},
+                       {"short", " +7"},
+                       {"byte", "255"},
+                       {"long", "-5000000000"},
+                       {"string", "x"}}),
+                testing::ElementsAre("true", "7", "255", "-5000000000", "\"x\""));
+    EXPECT_THAT(parse({{"int", "1"}, {"int", "abc"}, {"string", "x"}}), testing::ElementsAre("1"));
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("abc")));
+    EXPECT_THROW(parse({{"byte", "-1"}}), Error);
+    EXPECT_THROW(parse({{"long", "9223372036854775808"}}), Error);
+}
+
+TEST_F(InspectPagesTest, ASettingsRecordIsFoundThroughItsBase) {
+    const auto found = DebugPanel::FindInstance("SDKConfig.anything");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->object(), &SDKConfig::instance());
+    EXPECT_FALSE(DebugPanel::FindInstance("Nobody.Instance"));
+}
+
+TEST_F(InspectPagesTest, OneIdOfATableIsSelectedAndAnotherTableEmptiesTheValue) {
+    WriteAsset("config/GameConfig.asset.json", R"({"type": "ToponAdConfig", "Pack_Name": "first"})");
+    WriteAsset("config/AdKeyConfig.asset.json", R"({"type": "AdKeyConfig", "Pack_Name": "second"})");
+    SetUp();
+    Tap("查看表格");
+    RunFrames(10);
+    Tap("LoadConfig");
+    Tap("GameConfig");
+    Tap("AdKeyConfig");
+    ASSERT_TRUE(Shown("GameConfig"));
+    EXPECT_FALSE(Shown("GameConfig")->GetComponentInParent<Toggle>()->isOn());
+    EXPECT_THAT(Named<Text>("text_tableValue").text(), HasSubstr("second"));
+    Tap("TbLanguage");
+    EXPECT_FALSE(Shown("AdKeyConfig"));
+    EXPECT_THAT(Named<Text>("text_tableValue").text(), IsEmpty());
+}
+
+TEST_F(InspectPagesTest, AFoldedRowStaysFoldedInsideAnother) {
+    const Ref<SceneObject> outer = SceneObject::Create("Outer");
+    const Ref<SceneObject> inner = SceneObject::Create("Inner", outer->transform());
+    SceneObject::Create("Core", inner->transform())->SetActive(false);
+    Tap("查看节点");
+    EXPECT_TRUE(Shown("<color=#666666>\t\t\t\u00a0Core</color>"));
+    TapRow("Inner");
+    TapRow("Outer");
+    EXPECT_FALSE(RowWith("Inner"));
+    TapRow("Outer");
+    EXPECT_TRUE(Shown("\t\t▷\u00a0Inner(1)"));
+    EXPECT_FALSE(RowWith("Core"));
+    Tap("折叠全部");
+    EXPECT_FALSE(RowWith("Outer"));
+    Tap("展开全部");
+    EXPECT_TRUE(RowWith("Core"));
+}
+
+TEST_F(InspectPagesTest, DetailButtonsStayAtTheEdgeOfAWideTree) {
+    SceneObject::Create(std::string(200, 'W'));
+    Tap("查看节点");
+    auto& scroll = Named<ScrollRect>("scroller_nodeTree");
+    for (const float x : {0.0f, 0.5f, 1.0f}) {
+        scroll.normalizedPosition({x, 1});
+        RunFrames(2);
+        for (const char* row : {"WWW", "(Scene)"}) {
+            EXPECT_NEAR(RowWith(row)->img_showDetail->rectTransform().screenRect().max().x,
+                        scroll.viewport->screenRect().max().x, 1)
+                << row << " at " << x;
+        }
+    }
+}
+
+TEST_F(InspectPagesTest, ExactlyOneViewOfTheDetailsIsOn) {
+    SceneObject::Create("Subject");
+    Tap("查看节点");
+    TapOn(*RowWith("Subject")->img_showDetail);
+    for (int press = 0; press < 2; ++press) {
+        Tap("组件信息");
+        EXPECT_FALSE(Named<Toggle>("toggle_nodeInfo").isOn());
+        EXPECT_TRUE(Named<Toggle>("toggle_nodeCompInfo").isOn());
+        Tap("复制");
+        EXPECT_THAT(Screen::clipboard(), AllOf(testing::StartsWith("Subject"), HasSubstr("\n\tlocalPosition :")));
+    }
 }
 
 } // namespace
