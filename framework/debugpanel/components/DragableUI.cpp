@@ -15,7 +15,10 @@ void DragableUI::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragableUI::OnDrag(const PointerEvent& event) {
-    if (const auto point = targetRect->ScreenToWorldPoint(event.position)) {
+    // A mouse can leave the window; a handle that followed it could never be taken again.
+    constexpr float kMargin = 8;
+    const Vec2 pointer = glm::clamp(event.position, Vec2(kMargin), Vec2(Screen::size()) - kMargin);
+    if (const auto point = targetRect->ScreenToWorldPoint(pointer)) {
         targetRect->position(*point + offset);
     }
 }
