@@ -61,6 +61,7 @@ TEST_F(AnimComponentsTest, ALoopWithoutStepsTakesAFrameForEachPass) {
     anim->funcCallBack = [&] { ++passes; };
     RunFrames(5);
     EXPECT_EQ(passes, 5);
+    anim->funcCallBack = nullptr; // The shutdown runs one more frame.
 }
 
 } // namespace
