@@ -20,9 +20,8 @@ struct Pixel {
     std::uint8_t a = 0;
 
     static Pixel From(Color color) {
-        const auto byte = [](float channel) {
-            return std::uint8_t(Clamp01(channel) * 255 + 0.5f);
-        }; // NOLINT(*-incorrect-roundings)
+        // NOLINTNEXTLINE(*-incorrect-roundings): never negative, and this runs for every vertex.
+        const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
 

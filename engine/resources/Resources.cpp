@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -112,7 +113,7 @@ std::optional<std::string> Resources::Locate(std::string_view fileName) const {
         for (const std::string& root : _folders) {
             std::error_code absent;
             if (const fs::path file = fs::path(root) / fileName; fs::is_regular_file(file, absent)) {
-                return file;
+                return file.string();
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "game/state/LocalKey.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +37,8 @@ Player::Player(const Settings& settings)
 void Player::Start() {
     Quit();
     _session.emplace(_options, Desktop::GameSession::Devices{_clock, *_store, &_display, nullptr, _assetFolders});
-    if (!WaitUntil([] { return QV::qv::bInitComplete; }, kStartUpSeconds)) {
+    const auto isUp = [] { return qv::bInitComplete && qv::window().GetShowWindow(LocalKey::Window::LayerMain); };
+    if (!WaitUntil(isUp, kStartUpSeconds)) {
         throw Error("the start-up did not end");
     }
     RunFrame(); // The views that woke early have waited for this frame.

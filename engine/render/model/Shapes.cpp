@@ -93,7 +93,8 @@ Mesh Shapes::Box(Vec3 size, float radius, int steps) {
     // A sphere, cut into eighths that are pulled apart to the corners.
     const int quarter = steps + 1;
     for (int row = 0; row < 2 * quarter; ++row) {
-        const float latitude = kPi / 2 * (float(row - row / quarter) / float(steps) - 1);
+        const int half = row / quarter; // The equator has two rows.
+        const float latitude = kPi / 2 * (float(row - half) / float(steps) - 1);
         for (int column = 0; column <= 4 * quarter; ++column) {
             const int side = column / quarter % 4;
             const float longitude = kPi / 2 * (float(side) + float(column % quarter) / float(steps));

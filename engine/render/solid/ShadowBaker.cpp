@@ -22,15 +22,16 @@ void FillTriangle(ShadowBaker::Shade& shade, const std::array<Vec2, 3>& corners)
         float left = kSize;
         float right = 0;
         for (std::size_t i = 0; i < 3; ++i) {
-            const Vec2 a = corners[i];
-            const Vec2 b = corners[(i + 1) % 3];
+            const Vec2& a = corners[i];
+            const Vec2& b = corners[(i + 1) % 3];
             if ((a.y <= row) != (b.y <= row)) {
                 const float x = a.x + (b.x - a.x) * (row - a.y) / (b.y - a.y);
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
         }
-        std::fill_n(shade.begin() + y * kSize + texel(left), std::max(texel(right) - texel(left), 0), 255);
+        std::fill_n(shade.begin() + std::ptrdiff_t(y) * kSize + texel(left), std::max(texel(right) - texel(left), 0),
+                    255);
     }
 }
 

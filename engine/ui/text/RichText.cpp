@@ -1,6 +1,7 @@
 #include "engine/ui/text/RichText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace Engine {

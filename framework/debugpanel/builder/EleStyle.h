@@ -58,8 +58,9 @@ struct EleStyle {
     }
     /// Adds a `T` and hands it to `setUp` as part of the set-up operation.
     template <class T, std::invocable<T&> F> EleStyle& With(F setUp) {
-        return With<T>().Then(
-            [setUp](const EleNode& node) { setUp(static_cast<T&>(ComponentOf(node, T::StaticType()))); });
+        return With<T>().Then([setUp = std::move(setUp)](const EleNode& node) {
+            setUp(static_cast<T&>(ComponentOf(node, T::StaticType())));
+        });
     }
     /// An image of that colour.
     EleStyle& Tinted(Color color);

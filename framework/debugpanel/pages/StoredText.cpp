@@ -22,8 +22,9 @@ std::string Indented(std::string_view stored) {
 /// The character whose code the digits give, as UTF-8.
 std::optional<std::string> CharacterOf(std::string_view digits, int base) {
     unsigned code = 0;
-    const char* end = digits.data() + digits.size();
-    const bool isNumber = !digits.empty() && std::from_chars(digits.data(), end, code, base).ptr == end;
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
+    const bool isNumber = !digits.empty() && std::from_chars(begin, end, code, base).ptr == end;
     if (!isNumber || (code >= 0xD800 && code <= 0xDFFF)) {
         return std::nullopt;
     }

@@ -41,7 +41,8 @@ TimeCommon::TimeCommon() {
 }
 
 void TimeCommon::Update(float, float realElapseSeconds) {
-    if ((_fNewDayCool -= realElapseSeconds) <= 0) {
+    _fNewDayCool -= realElapseSeconds;
+    if (_fNewDayCool <= 0) {
         qv::events().Event(EnumEventType::Global_Event_NewDay);
         CheckNewDay();
     }

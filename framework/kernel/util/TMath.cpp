@@ -45,7 +45,7 @@ bool TMath::IsPointInRectangle(Vec2 position, std::span<const Vec3, 4> rectCorne
 }
 
 bool TMath::IsPointInRectangle(Vec2 position, const RectTransform& rectangle) {
-    const Rect area = rectangle.rect();
+    const Rect& area = rectangle.rect();
     const auto corner = [&](float x, float y) {
         return rectangle.TransformPoint(Vec3(area.min + area.size * Vec2(x, y), 0));
     };

@@ -70,8 +70,10 @@ std::string TString::FromBase64(std::string_view text) {
     int count = 0;
     for (const char digit : digits) {
         bits = bits << 6 | unsigned(kBase64.find(digit));
-        if ((count += 6) >= 8) {
-            bytes += char(bits >> (count -= 8));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += char(bits >> count);
         }
     }
     return bytes;

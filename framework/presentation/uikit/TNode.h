@@ -6,6 +6,8 @@
 #include "framework/kernel/Prelude.h"
 #include "framework/presentation/uikit/Ui.h"
 
+#include <optional>
+
 namespace QV {
 
 /// Walks and searches of the hierarchy.

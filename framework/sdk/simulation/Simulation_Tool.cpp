@@ -34,11 +34,11 @@ Ref<Image> Simulation_Tool::CreateImage(float width, float height, Color color) 
     return image;
 }
 
-Ref<Text> Simulation_Tool::CreateText(float width, float height, std::string text, int iFontSize, Color color) {
+Ref<Text> Simulation_Tool::CreateText(float width, float height, std::string_view text, int iFontSize, Color color) {
     const auto label = SceneObject::Create("Text")->AddComponent<Text>();
     label->rectTransform().sizeDelta({width, height});
     label->color(color);
-    label->text(std::move(text));
+    label->text(text);
     label->fontSize(iFontSize);
     return label;
 }

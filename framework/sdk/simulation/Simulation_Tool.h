@@ -26,7 +26,7 @@ public:
     static void AddToTopPersistCanvas(Ref<Transform>& obj, int iOrder);
 
     static Ref<Image> CreateImage(float width, float height, Color color);
-    static Ref<Text> CreateText(float width, float height, std::string text, int iFontSize, Color color);
+    static Ref<Text> CreateText(float width, float height, std::string_view text, int iFontSize, Color color);
     static Ref<Transform> CreatePanel();
     static void Clear() {}
 };
