@@ -86,6 +86,13 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryTemplateInstantiates) {
     }
 }
 
+TEST_F(ContentTest, TheMenuIsBatchedIntoFewDraws) {
+    RunSeconds(1);
+    display.Capture();
+    RunFrames();
+    EXPECT_THAT(Renderer::Get().counts().drawCalls, testing::AllOf(testing::Gt(1), testing::Le(15)));
+}
+
 TEST_F(ContentTest, TheAssetsStayUnderFiveMegabytes) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ShippedAssetFolders().front())) {
