@@ -33,7 +33,8 @@
 namespace QV {
 
 REFLECT(qv, Object, bInitComplete, instance, bExiting, bEditor, log, events, time, localStorage, config, fsm, load,
-        scene, image, prefab, audio, language, window, message, package, ad, pay, payEffect, mobClick, debug, loom, Init, ClearAllModule)
+        scene, image, prefab, audio, language, window, message, package, ad, pay, payEffect, mobClick, debug, loom,
+        Init, ClearAllModule)
 
 namespace {
 

@@ -59,7 +59,8 @@ void LayoutGroup::Arrange(Axis axis) const {
 void LayoutGroup::ArrangeAcross(Axis axis, float room) const {
     for (const Child& child : _children) {
         const float own = child.scale > 0 ? room / child.scale : room;
- const float cell = std::max(child.sizes.min, child.sizes.flexible > 0 ? own : std::min(own, child.sizes.preferred));
+        const float cell =
+            std::max(child.sizes.min, child.sizes.flexible > 0 ? own : std::min(own, child.sizes.preferred));
         Place(child, axis, Insets(axis).x + (room - cell * child.scale) * FractionsOf(_childAlignment)[axis], cell);
     }
 }

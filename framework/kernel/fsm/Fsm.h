@@ -94,7 +94,8 @@ private:
 
     SharedState FindState(const Type& stateType) const {
         CheckStateType(stateType, State::StaticType());
-        const auto found = std::ranges::find_if(_states, [&](const auto& each) { return each->GetType() == stateType; });
+        const auto found =
+            std::ranges::find_if(_states, [&](const auto& each) { return each->GetType() == stateType; });
         return found == _states.end() ? nullptr : *found;
     }
 

@@ -41,7 +41,9 @@ public:
 
     /// Each tells whether there was such a machine.
     template <class T> bool DestroyFsm(std::string_view name = "") { return DestroyFsm(T::StaticType(), name); }
-    bool DestroyFsm(const Type& ownerType, std::string_view name = "") { return Destroy(TypeNamePair(ownerType, name)); }
+    bool DestroyFsm(const Type& ownerType, std::string_view name = "") {
+        return Destroy(TypeNamePair(ownerType, name));
+    }
     bool DestroyFsm(const FsmBase& fsm) { return !fsm.IsDestroyed() && DestroyFsm(fsm.OwnerType(), fsm.Name()); }
 
 private:

@@ -13,7 +13,9 @@ namespace {
 
 bool IsSound(const AudioPlayOver& play) { return play.row->PlayType() != cfg::AudioType::BackMusic; }
 
-bool IsOneShot(const cfg::AudioTable& row, bool loop) { return row.PlayType() == cfg::AudioType::MutipleMusic && !loop; }
+bool IsOneShot(const cfg::AudioTable& row, bool loop) {
+    return row.PlayType() == cfg::AudioType::MutipleMusic && !loop;
+}
 
 auto HasId(std::string_view id) {
     return [id](const AudioPlayOver& play) { return play.row->id == id; };
@@ -57,7 +59,8 @@ template <class F> void AudioCommonAgent::ReleaseIf(F matches) {
 
 void AudioCommonAgent::Play(cfg::AudioTable& row, bool loop, const Action& callback) {
     const cfg::AudioType type = row.PlayType();
-    if (type != cfg::AudioType::BackMusic && type != cfg::AudioType::NormalMusic && type != cfg::AudioType::MutipleMusic) {
+    if (type != cfg::AudioType::BackMusic && type != cfg::AudioType::NormalMusic &&
+        type != cfg::AudioType::MutipleMusic) {
         Log::Error("can not found audio type " + Value(type).ToString());
         return;
     }
@@ -133,7 +136,8 @@ bool AudioCommonAgent::IsTooEarly(const cfg::AudioTable& row) const {
 }
 
 AudioNode* AudioCommonAgent::FindNode(cfg::AudioType type) const {
-    const auto found = std::ranges::find(_nodes, type, [](const auto& node) { return node->audioPlayOver()->row->PlayType(); });
+    const auto found =
+        std::ranges::find(_nodes, type, [](const auto& node) { return node->audioPlayOver()->row->PlayType(); });
     return found == _nodes.end() ? nullptr : found->get();
 }
 

@@ -28,7 +28,8 @@ IObjectPoolManager& Pools() { return ModuleEntry::GetModule<IObjectPoolManager>(
 
 IPrefabCommon& qv::prefab() { return ModuleEntry::GetModule<IPrefabCommon>(); }
 
-PrefabCommon::PrefabCommon() : _instancePool(InstanceObject::CreatePool("Prefab Instance Pool", kLimits, kDeveloperLimits)) {
+PrefabCommon::PrefabCommon()
+    : _instancePool(InstanceObject::CreatePool("Prefab Instance Pool", kLimits, kDeveloperLimits)) {
     qv::events().On(SceneActiveChangedEventArgs::EventId, {this, &PrefabCommon::OnActiveSceneChanged});
 
     _container = SceneObject::Create("PrefabCommon")->transform();

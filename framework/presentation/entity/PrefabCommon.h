@@ -3,9 +3,9 @@
 #include "framework/kernel/ModuleAbstract.h"
 #include "framework/kernel/pools/IObjectPool.h"
 #include "framework/presentation/entity/EntityInfo.h"
-#include "framework/presentation/load/InstanceObject.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/entity/ShowPrefabInfo.h"
+#include "framework/presentation/load/InstanceObject.h"
 #include "framework/presentation/load/LoadCallbacks.h"
 
 #include <memory_resource>

@@ -96,7 +96,8 @@ void PrefabCommon::Hide(EntityInfo& info, const Value& userData, bool bDestroy) 
     HideEntityByGameObj(*info.instance);
     Retire(info);
     if (!HidePrefabEntityComplete.empty()) {
-        HidePrefabEntityComplete.Notify(*HidePrefabCompleteEventArgs::Create(info.id, info.entity->PrefabId(), userData));
+        HidePrefabEntityComplete.Notify(
+            *HidePrefabCompleteEventArgs::Create(info.id, info.entity->PrefabId(), userData));
     }
     if (bDestroy) {
         info.bDestroy = true;

@@ -11,7 +11,8 @@ namespace {
 
 bool CanAttach(const EntityInfo& info, std::string_view role) {
     if (info.isHiding()) {
-        qv::log().Warning(fmt::format("Can not attach entity when {} entity status is '{}'.", role, EnumName(info.status)));
+        qv::log().Warning(
+            fmt::format("Can not attach entity when {} entity status is '{}'.", role, EnumName(info.status)));
     }
     return !info.isHiding();
 }
@@ -20,8 +21,8 @@ bool CanAttach(const EntityInfo& info, std::string_view role) {
 
 void PrefabCommon::AddChildEntity(int childEntityId, int parentEntityId, const Value& userData) {
     if (childEntityId == parentEntityId) {
-        throw Error(fmt::format("Can not attach entity when child entity id equals to parent entity id '{}'.",
-                                parentEntityId));
+        throw Error(
+            fmt::format("Can not attach entity when child entity id equals to parent entity id '{}'.", parentEntityId));
     }
     EntityInfo& child = RequireShown(childEntityId, "child entity");
     if (!CanAttach(child, "child")) {

@@ -59,8 +59,8 @@ Ref<IEntity> PrefabCommon::ShowPrefabSync(int entityId, std::string_view prefabI
         if (asset) {
             ShowLoaded(*request, asset, 0);
         } else {
-            qv::log().Error(fmt::format("qv.prefab ShowPrefabSync LoadFail prefabId:{} prefabPath:{}", prefabId,
-                                        request->path()));
+            qv::log().Error(
+                fmt::format("qv.prefab ShowPrefabSync LoadFail prefabId:{} prefabPath:{}", prefabId, request->path()));
         }
     }
     return GetEntity(entityId);
@@ -131,13 +131,15 @@ void PrefabCommon::OnLoadFailure(const std::string& path, Enums::LoadStatus stat
     if (ShowPrefabEntityFailure.empty()) {
         throw Error(text);
     }
-    ShowPrefabEntityFailure.Invoke(*ShowPrefabFailureEventArgs::Create(request->entityId, path, text, request->userData));
+    ShowPrefabEntityFailure.Invoke(
+        *ShowPrefabFailureEventArgs::Create(request->entityId, path, text, request->userData));
 }
 
 void PrefabCommon::OnLoadUpdate(const std::string& path, float progress, const Value& serialId) {
     if (!ShowPrefabEntityUpdate.empty()) {
         const ShowPrefabInfo& request = *FindLoad(serialId)->Value();
-        ShowPrefabEntityUpdate.Invoke(*ShowPrefabUpdateEventArgs::Create(request.entityId, path, progress, request.userData));
+        ShowPrefabEntityUpdate.Invoke(
+            *ShowPrefabUpdateEventArgs::Create(request.entityId, path, progress, request.userData));
     }
 }
 

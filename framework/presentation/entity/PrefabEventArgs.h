@@ -5,14 +5,16 @@
 
 namespace QV {
 
-class ShowPrefabSuccessEventArgs final : public RecordEventArgs<ShowPrefabSuccessEventArgs, Ref<IEntity>, float, Value> {
+class ShowPrefabSuccessEventArgs final
+    : public RecordEventArgs<ShowPrefabSuccessEventArgs, Ref<IEntity>, float, Value> {
 public:
     const Ref<IEntity>& Entity() const { return field<0>(); }
     float Duration() const { return field<1>(); }
     const Value& UserData() const { return field<2>(); }
 };
 
-class ShowPrefabFailureEventArgs final : public RecordEventArgs<ShowPrefabFailureEventArgs, int, std::string, std::string, Value> {
+class ShowPrefabFailureEventArgs final
+    : public RecordEventArgs<ShowPrefabFailureEventArgs, int, std::string, std::string, Value> {
 public:
     int EntityId() const { return field<0>(); }
     const std::string& PrefabPath() const { return field<1>(); }
@@ -20,7 +22,8 @@ public:
     const Value& UserData() const { return field<3>(); }
 };
 
-class ShowPrefabUpdateEventArgs final : public RecordEventArgs<ShowPrefabUpdateEventArgs, int, std::string, float, Value> {
+class ShowPrefabUpdateEventArgs final
+    : public RecordEventArgs<ShowPrefabUpdateEventArgs, int, std::string, float, Value> {
 public:
     int EntityId() const { return field<0>(); }
     const std::string& PrefabPath() const { return field<1>(); }

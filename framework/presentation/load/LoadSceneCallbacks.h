@@ -4,7 +4,8 @@
 
 namespace QV {
 
-using LoadSceneSuccessCallback = Delegate<void(const std::string& sceneAssetName, float duration, const Value& userData)>;
+using LoadSceneSuccessCallback =
+    Delegate<void(const std::string& sceneAssetName, float duration, const Value& userData)>;
 using LoadSceneFailureCallback = LoadFailureCallback;
 using LoadSceneUpdateCallback = LoadUpdateCallback;
 using UnloadSceneSuccessCallback = Delegate<void(const std::string& sceneAssetName, const Value& userData)>;

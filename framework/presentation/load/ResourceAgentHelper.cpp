@@ -25,7 +25,8 @@ void ResourceAgentHelper::LoadAssetAsync(const std::string& assetName, const Typ
 }
 
 void ResourceAgentHelper::LoadSceneAsync(const std::string& sceneName) {
-    if (TryStart(sceneName, [&] { _sceneRequest = SceneManager::Get().LoadAsync(LoadCommon::GetSceneName(sceneName)); })) {
+    if (TryStart(sceneName,
+                 [&] { _sceneRequest = SceneManager::Get().LoadAsync(LoadCommon::GetSceneName(sceneName)); })) {
         _sceneRequest->completed.Add({this, &ResourceAgentHelper::PollScene});
     }
 }

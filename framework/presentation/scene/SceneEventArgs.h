@@ -11,7 +11,8 @@ public:
     const Value& UserData() const { return field<2>(); }
 };
 
-class LoadSceneFailureEventArgs final : public RecordEventArgs<LoadSceneFailureEventArgs, std::string, std::string, Value> {
+class LoadSceneFailureEventArgs final
+    : public RecordEventArgs<LoadSceneFailureEventArgs, std::string, std::string, Value> {
 public:
     const std::string& SceneAssetName() const { return field<0>(); }
     const std::string& ErrorMessage() const { return field<1>(); }

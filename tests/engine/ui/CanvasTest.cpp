@@ -88,7 +88,7 @@ TEST_F(CanvasTest, ACameraCanvasStandsBeforeItsCameraAndUnderTheOverlays) {
         {"components": {"Canvas": {"renderMode": "ScreenSpaceCamera", "worldCamera": "../eye", "sortingOrder": 9},
                         "GraphicRaycaster": {}},
          "children": [{"name": "card", "components": {"RectTransform": {"anchoredPosition": [80, 0]}, "Image": {}}}]}]})"))
-                           .Instantiate();
+        .Instantiate();
     EXPECT_EQ(NameAt(kCentre + Vec2(40, 0)), "overlay");
     EXPECT_EQ(NameAt(kCentre + Vec2(100, 0)), "card");
     EXPECT_NEAR(Camera::main()->WorldToScreenPoint(SceneObject::Find("card")->transform().position()).x, 455, 0.5);

@@ -4,7 +4,6 @@
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "tests/support/FrameworkTest.h"
 
-
 namespace Testing {
 
 namespace {

@@ -56,7 +56,8 @@ TEST_F(ImageCommonTest, PutsAPartOfAPictureOnATargetThatCanTakeIt) {
 }
 
 TEST_F(ImageCommonTest, DecodesBase64) {
-    const auto dot = ImageCommon::Base64ToSprite("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGNg+M8AAAICAQB7CYF4AAAAAElFTkSuQmCC");
+    const auto dot = ImageCommon::Base64ToSprite(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGNg+M8AAAICAQB7CYF4AAAAAElFTkSuQmCC");
     EXPECT_THAT(dot->Rasterize(1).pixels, testing::ElementsAre(Pixel{0, 255, 0, 255}));
     EXPECT_THROW(ImageCommon::Base64ToSprite("AAAA"), Error);
 }
