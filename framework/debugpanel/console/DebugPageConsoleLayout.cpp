@@ -4,6 +4,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "framework/debugpanel/console/DebugPageConsole.h"
+#include "framework/debugpanel/pages/PageParts.h"
 #include "framework/debugpanel/panels/DebugPanelMainPanel.h"
 
 namespace QV::DebugPanel {
@@ -18,11 +19,6 @@ EleNode CheckBox(std::string name, std::string title, bool isOn, int fontSize) {
     return EleStyle::ToggleLayout(std::move(title), isOn, false, nullptr, nullptr, std::move(name), fontSize);
 }
 
-/// Every part lists its own name as its style.
-EleNode ScrollbarNode(const std::string& name) {
-    return {name, {{"Sliding Area", {{"Handle", {}, "Handle"}}, "Sliding Area"}}, name};
-}
-
 void AddListStyles(Styles& styles) {
     const std::string canvas = "Page_Console/Layout_Middle_Canvas";
     const std::string list = canvas + "/ConsoleScroller";
@@ -35,12 +31,7 @@ void AddListStyles(Styles& styles) {
         EleStyle::Fill().With<ToggleGroup>([](ToggleGroup& group) { group.allowSwitchOff = true; });
 }
 
-void AddScrollbarStyles(Styles& styles) {
-    styles["Scrollbar Vertical"].Pivot(1, 1).Anchors({1, 0}, {1, 1}, {-20, 0}, {0, 0}).ScrollbarAlong(kVertical);
-    styles["Scrollbar Horizontal"].Pivot(0, 0).Anchors({0, 0}, {1, 0}, {0, 0}, {0, 20}).ScrollbarAlong(kHorizontal);
-    styles["Sliding Area"] = EleStyle::Fill().Tinted({0.5f, 0.5f, 0.5f, 1});
-    styles["Handle"] = EleStyle::Fill().Tinted(kWhite);
-}
+void AddScrollbarStyles(Styles& styles) { Parts::AddScrollbarStyles(styles); }
 
 } // namespace
 
@@ -54,11 +45,11 @@ EleNode DebugPageConsole::GetNode() {
     }
     const EleNode list{"ConsoleScroller",
                        {{"Viewport", {EleNode("Content")}},
-                        ScrollbarNode("Scrollbar Horizontal"),
-                        ScrollbarNode("Scrollbar Vertical")}};
+                        Parts::ScrollbarNode("Scrollbar Horizontal"),
+                        Parts::ScrollbarNode("Scrollbar Vertical")}};
     const EleNode details{"Content",
                           {{"LineLayout", {EleNode("text_logMsg"), PanelButton("拷贝")}}, EleNode("text_stackInfo")}};
-    const EleNode bottom{"Layout_Bottom", {{"Viewport", {details}}, ScrollbarNode("Scrollbar Vertical")}};
+    const EleNode bottom{"Layout_Bottom", {{"Viewport", {details}}, Parts::ScrollbarNode("Scrollbar Vertical")}};
     return {"Page_Console", {tools, {"Layout_Middle_Canvas", {list}}, bottom}};
 }
 

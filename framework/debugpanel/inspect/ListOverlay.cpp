@@ -4,16 +4,13 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "framework/debugpanel/pages/PageParts.h"
 
 namespace QV::DebugPanel {
 
 REFLECT(ListOverlay, DebugSubPageBase, OnBtnClose)
 
 namespace {
-
-EleNode ScrollbarNode(std::string name, std::string style) {
-    return {std::move(name), {{"Sliding Area", {{"Handle", {}, "Handle"}}, "Sliding Area"}}, std::move(style)};
-}
 
 void AddScrollerStyles(Styles& styles) {
     styles["ScrollView"] = EleStyle::Fill().Scrolling(false, true).With<ScrollRect>([](ScrollRect& scroll) {
@@ -22,10 +19,7 @@ void AddScrollerStyles(Styles& styles) {
     });
     styles["Viewport"] = EleStyle::Fill().Clipping();
     styles["Content"] = EleStyle::Fill();
-    styles["Scrollbar_Ver"].Pivot(1, 1).Anchors({1, 0}, {1, 1}, {-20, 0}, {0, 0}).ScrollbarAlong(kVertical);
-    styles["Scrollbar_Hor"].Pivot(0, 0).Anchors({0, 0}, {1, 0}, {0, 0}, {0, 20}).ScrollbarAlong(kHorizontal);
-    styles["Sliding Area"] = EleStyle::Fill().Tinted({0.5f, 0.5f, 0.5f, 1});
-    styles["Handle"] = EleStyle::Fill().Tinted(kWhite);
+    Parts::AddScrollbarStyles(styles);
 }
 
 } // namespace
@@ -38,12 +32,11 @@ EleNode ListOverlay::TitleNode(float height) {
 }
 
 EleNode ListOverlay::ScrollerNode(std::string name, EleNode content, bool isWide) {
-    EleNode scroller{
-        std::move(name),
-        {{"Viewport", {std::move(content)}, "Viewport"}, ScrollbarNode("Scrollbar Vertical", "Scrollbar_Ver")},
-        "ScrollView"};
+    EleNode scroller{std::move(name),
+                     {{"Viewport", {std::move(content)}, "Viewport"}, Parts::ScrollbarNode("Scrollbar Vertical")},
+                     "ScrollView"};
     if (isWide) {
-        scroller.lChild.push_back(ScrollbarNode("Scrollbar Horizontal", "Scrollbar_Hor"));
+        scroller.lChild.push_back(Parts::ScrollbarNode("Scrollbar Horizontal"));
     }
     return scroller;
 }

@@ -31,9 +31,8 @@ std::string WithoutPrefix(const std::string& fullKey) {
 }
 
 EleNode Scroller(std::string name, std::vector<EleNode> content) {
-    const EleNode track{"Sliding Area", {{"Handle", {}, "Handle"}}, "Sliding Area"};
     const EleNode viewport{"Viewport", {{"Content", std::move(content), "Content"}}, "Viewport"};
-    return {std::move(name), {viewport, {"Scrollbar Vertical", {track}, "Scrollbar"}}, "ScrollView"};
+    return {std::move(name), {viewport, ScrollbarNode("Scrollbar Vertical")}, "ScrollView"};
 }
 
 Styles ScrollerStyles() {
@@ -47,9 +46,7 @@ Styles ScrollerStyles() {
         group.childControlHeight(false);
         group.spacing(5);
     });
-    styles["Scrollbar"] = SideBar();
-    styles["Sliding Area"] = EleStyle::Fill().Tinted({0.5f, 0.5f, 0.5f, 1});
-    styles["Handle"] = EleStyle::Fill().Tinted(kWhite);
+    AddScrollbarStyles(styles);
     return styles;
 }
 

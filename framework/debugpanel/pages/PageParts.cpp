@@ -62,6 +62,20 @@ EleStyle SideBar() {
     return EleStyle().Pivot(1, 1).Anchors({1, 0}, {1, 1}, {-kSideBarWidth, 0}, {0, 0}).ScrollbarAlong(kVertical);
 }
 
+EleNode ScrollbarNode(const std::string& name) {
+    return {name, {{"Sliding Area", {{"Handle", {}, "Handle"}}, "Sliding Area"}}, name};
+}
+
+void AddScrollbarStyles(Styles& styles) {
+    styles["Scrollbar Vertical"] = SideBar();
+    styles["Scrollbar Horizontal"]
+        .Pivot(0, 0)
+        .Anchors({0, 0}, {1, 0}, {0, 0}, {0, kSideBarWidth})
+        .ScrollbarAlong(kHorizontal);
+    styles["Sliding Area"] = EleStyle::Fill().Tinted({0.5f, 0.5f, 0.5f, 1});
+    styles["Handle"] = EleStyle::Fill().Tinted(kWhite);
+}
+
 Styles LinesPage(const std::string& root) {
     return {{root, Column(false).Pivot(0.5f, 1).FitHeight()}, {root + "/LineLayout", Row(30).Pivot(0.5f, 1)}};
 }

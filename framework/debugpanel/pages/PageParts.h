@@ -33,6 +33,10 @@ EleStyle Overlay(Color background, bool controlsHeights);
 EleStyle Corner(float width, float height);
 /// A vertical scrollbar along its parent's right edge.
 EleStyle SideBar();
+
+/// A grey scrollbar, named "Scrollbar Vertical" or "Scrollbar Horizontal", and the styles that both need.
+EleNode ScrollbarNode(const std::string& name);
+void AddScrollbarStyles(Styles& styles);
 /// The styles of a page that is a column of lines.
 Styles LinesPage(const std::string& root);
 
