@@ -20,8 +20,7 @@ namespace {
 void WinSeekMatch() {
     constexpr int kRankAfterWin = 1;
     GameManager::instance().isGameStop = true;
-    SaveManager& save = SaveManager::instance();
-    save.gameLevel(save.gameLevel() + 1);
+    SaveManager::instance().AddWin();
     qv::window().HideWindow(LocalKey::Window::LayerGame);
     qv::window().ShowWindow(LocalKey::Window::LayerRank, kRankAfterWin);
     qv::events().Event(LocalKey::Event::PlayerWin);

@@ -65,6 +65,7 @@ struct LocalKey {
         static constexpr std::string_view playerSpeedLevel = "playerSpeedLevel";
         static constexpr std::string_view playerDetetorLevel = "playerDetetorLevel";
         static constexpr std::string_view playerRank = "playerRank";
+        static constexpr std::string_view unclaimedReward = "unclaimedReward";
     };
 
     /// Rows of the image table; both take a number.

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "framework/sdk/pay/IPayCommon.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LocalKey.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace {
 
@@ -38,7 +41,7 @@ void Store(std::string_view key, const Value& value) { qv::localStorage().SetObj
 } // namespace
 
 REFLECT(SaveManager, QV::Singleton<SaveManager>, gameLevel, playerID, playerSkin, unlockSkin, playerSpeedLevel,
-        playerDetetorLevel, playerRank, Init, AddPlayerSkin, AddUnlockSkin)
+        playerDetetorLevel, playerRank, unclaimedReward, Init, AddWin, ClaimReward, AddPlayerSkin, AddUnlockSkin)
 
 void SaveManager::Init() {
     const GameConfig& config = GameConfig::instance();
@@ -61,6 +64,11 @@ void SaveManager::Init() {
     if (!videos) {
         Store(Key::unlcok_skin, _unlockSkin);
     }
+
+    _unclaimedReward = LoadNumber(Key::unclaimedReward, 0, kMaxCount).value_or(0);
+    if (_unclaimedReward > 0) {
+        Pay(_unclaimedReward);
+    }
 }
 
 void SaveManager::gameLevel(int value) { Store(Key::game_level, _gameLevel = value); }
@@ -72,6 +80,24 @@ void SaveManager::playerSpeedLevel(int value) { Store(Key::playerSpeedLevel, _pl
 void SaveManager::playerDetetorLevel(int value) { Store(Key::playerDetetorLevel, _playerDetetorLevel = value); }
 
 void SaveManager::playerRank(int value) { Store(Key::playerRank, _playerRank = value); }
+
+void SaveManager::AddWin() {
+    gameLevel(_gameLevel + 1);
+    unclaimedReward(_unclaimedReward + kWinReward);
+}
+
+void SaveManager::ClaimReward(double gold) {
+    const int paid = int(std::lround(gold));
+    unclaimedReward(std::max(_unclaimedReward - kWinReward, 0) + paid);
+    Pay(paid);
+}
+
+/// Each credit takes off the debt exactly what it has paid, whatever other credits come before or after it.
+void SaveManager::Pay(int gold) {
+    qv::pay().AddGold(gold, {this, [this, gold] { unclaimedReward(std::max(_unclaimedReward - gold, 0)); }});
+}
+
+void SaveManager::unclaimedReward(int value) { Store(Key::unclaimedReward, _unclaimedReward = value); }
 
 void SaveManager::AddPlayerSkin(int id, bool unlock) {
     _playerSkin[id] = unlock;

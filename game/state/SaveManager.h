@@ -8,8 +8,10 @@
 class SaveManager final : public QV::Singleton<SaveManager> {
 public:
     static constexpr int kMaxUpgradeLevel = 100;
+    static constexpr int kWinReward = 50;
 
-    /// Loads the progress. A value that is unreadable or out of range is logged and read as its default.
+    /// Loads the progress, and pays what a run that ended too early left unpaid. A value that is unreadable or out of
+    /// range is logged and read as its default.
     void Init() override;
 
     int gameLevel() const { return _gameLevel; }
@@ -23,6 +25,14 @@ public:
     int playerRank() const { return _playerRank; }
     void playerRank(int value);
 
+    /// The next level, with the win's reward owed until it is paid; both are stored in the same commit.
+    void AddWin();
+    /// Pays a win's reward as `gold`, which a video may have multiplied. The gold is owed until its count-up has
+    /// credited it, and stops being owed in the same commit.
+    void ClaimReward(double gold);
+    /// Gold won and not yet credited.
+    int unclaimedReward() const { return _unclaimedReward; }
+
     /// The skins owned.
     const OrderedMap<int, bool>& playerSkin() const { return _playerSkin; }
     void AddPlayerSkin(int id, bool unlock);
@@ -31,6 +41,9 @@ public:
     void AddUnlockSkin(int id);
 
 private:
+    void Pay(int gold);
+    void unclaimedReward(int value);
+
     int _gameLevel = 1;
     int _playerID = 0;
     OrderedMap<int, bool> _playerSkin;
@@ -38,6 +51,7 @@ private:
     int _playerSpeedLevel = 1;
     int _playerDetetorLevel = 1;
     int _playerRank = 1;
+    int _unclaimedReward = 0;
 
     REFLECTED
 };

@@ -8,9 +8,9 @@
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/window/IWindowCommon.h"
 #include "framework/sdk/analytics/IMobClickCpp.h"
-#include "framework/sdk/pay/IPayCommon.h"
 #include "game/pickups/prefab_win_effect.h"
 #include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
 #include "game/windows/TStaticFunc.h"
 
 REFLECT(MyLayerVictory, ChoiceWindow, image_arrow, money, effect_pos, text_money, btn_ad, onClick_btn_thanks,
@@ -18,7 +18,6 @@ REFLECT(MyLayerVictory, ChoiceWindow, image_arrow, money, effect_pos, text_money
 
 namespace {
 
-constexpr double kReward = 50;
 constexpr float kBarHalfWidth = 255.5f;
 constexpr float kSwingSeconds = 1.5f;
 
@@ -40,7 +39,7 @@ void MyLayerVictory::OnShow(const Value& userData) {
     my_sequence.Kill();
     my_sequence =
         Tween(arrow).MoveLocalX(kBarHalfWidth, kSwingSeconds).MoveLocalX(-kBarHalfWidth, kSwingSeconds).Loop();
-    money = kReward;
+    money = SaveManager::kWinReward;
     text_money->text(NumberText(money));
     qv::prefab().ShowPrefab(LocalKey::Prefab::prefab_win_effect, effect_pos, {});
 }
@@ -55,7 +54,7 @@ void MyLayerVictory::OnHide(const Value& userData) {
 
 void MyLayerVictory::onClick_btn_thanks() {
     if (Answer()) {
-        qv::pay().AddGold(money);
+        SaveManager::instance().ClaimReward(money);
         ReStart();
         TStaticFunc::OfferInterstitial();
     }
@@ -69,7 +68,7 @@ void MyLayerVictory::PayMultiplied() {
     const int multiplier = Multiplier(image_arrow->transform().localPosition().x);
     money *= multiplier;
     Log::Info("*" + std::to_string(multiplier));
-    qv::pay().AddGold(money);
+    SaveManager::instance().ClaimReward(money);
     ReStart();
 }
 

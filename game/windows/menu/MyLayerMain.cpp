@@ -209,7 +209,7 @@ void MyLayerMain::EndByTime() {
     qv::events().Event(hasWon ? LocalKey::Event::PlayerWin : LocalKey::Event::PlayerDefeat);
     qv::window().HideWindow(LocalKey::Window::LayerGame);
     if (hasWon) {
-        SaveManager::instance().gameLevel(SaveManager::instance().gameLevel() + 1);
+        SaveManager::instance().AddWin();
         qv::window().ShowWindow(LocalKey::Window::LayerRank, MyLayerRank::kAfterWin);
     } else {
         qv::window().ShowWindow(LocalKey::Window::LayerDefeat);

@@ -106,6 +106,26 @@ TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
     EXPECT_EQ(match().gameStatus, GameStatus::Hide);
 }
 
+TEST_F(WindowsTest, AWinIsPaidOnceWhereverTheGameStops) {
+    int level = 1;
+    // Before the claim, during the count-up of the gold, after it.
+    for (const int framesAfterClaim : {-1, 1, 60}) {
+        SCOPED_TRACE(framesAfterClaim);
+        SetGold(0);
+        Win();
+        if (framesAfterClaim >= 0) {
+            Click("btn_thanks");
+            RunFrames(framesAfterClaim);
+        }
+        StartGame();
+        EXPECT_EQ(save().gameLevel(), ++level);
+        EXPECT_EQ(qv::pay().GetGold(), 50);
+        EXPECT_EQ(save().unclaimedReward(), 0);
+        StartGame();
+        EXPECT_EQ(qv::pay().GetGold(), 50);
+    }
+}
+
 TEST_F(WindowsTest, TheVideoOfAnEarlierWinDoesNotAnswerTheNextOne) {
     SetGold(0);
     Win();
