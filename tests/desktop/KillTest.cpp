@@ -32,7 +32,8 @@ constexpr std::array<std::pair<int, int>, 5> kSkinPrices{{{1, 300}, {3, 800}, {5
 struct Ledger {
     int wins = 0;
     int purchases = 0;
-    int earned = 0; ///< The gold that is left and the price of all that is owned, less the starting gold.
+    int earned = 0; ///< The gold that is left or owed and the price of all that is owned, less the starting gold.
+    int owed = 0;   ///< Won, and to be paid at the next start.
     bool ownsSkinInUse = false;
 };
 
@@ -45,8 +46,10 @@ Ledger ReadLedger(const Engine::KeyValueStore& store) {
         return int(read(key, otherwise).AsInteger());
     };
     const Json skins = read("player_skin", R"({"0": true})");
+    const int owed = number("unclaimedReward", "0");
     Ledger ledger{.wins = number("game_level", "1") - 1,
-                  .earned = number("Pay_Gold", "0") - kStartingGold,
+                  .earned = number("Pay_Gold", "0") + owed - kStartingGold,
+                  .owed = owed,
                   .ownsSkinInUse = skins.Find(std::to_string(number("player_ID", "0"))) != nullptr};
     for (const auto& [skin, price] : kSkinPrices) {
         if (skins.Find(std::to_string(skin))) {
@@ -140,6 +143,27 @@ protected:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
+    /// A life that starts, which pays what the last one left owed, and quits in an orderly way.
+    bool StartAndQuit() const {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            const bool hasQuit = Guard([&] {
+                Player player(settings);
+                player.Start();
+                player.Wait(1);
+                player.Quit();
+            });
+            _exit(hasQuit ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    Ledger ReadSave() const { return ReadLedger(Engine::SqliteStore(settings.game.SavePath())); }
+
     TempFolder assets;
     std::optional<TempFolder> saves;
     Settings settings{.game = {.language = "US", .size = {750, 1624}, .seed = 1}, .assetFolders = {assets.path()}};
@@ -162,15 +186,21 @@ TEST_F(KillTest, TheSaveOpensAndItsAccountsAgreeAfterEveryKill) {
         ASSERT_TRUE(PlayAndKill());
 
         LogCapture log;
-        const Ledger after = ReadLedger(Engine::SqliteStore(settings.game.SavePath()));
+        const Ledger after = ReadSave();
         ASSERT_THAT(log.TakeWarnings(), testing::IsEmpty()) << "the save was damaged";
         ASSERT_TRUE(after.ownsSkinInUse);
         ASSERT_GE(after.wins, before.wins);
         ASSERT_GE(after.purchases, before.purchases);
-        // The level rises at the win and the reward is claimed afterwards, so the last one may be outstanding.
         const int wins = after.wins - before.wins;
         const int earned = after.earned - before.earned;
-        ASSERT_THAT(earned, testing::AnyOf(wins * kReward, std::max(wins - 1, 0) * kReward));
+        ASSERT_EQ(earned, wins * kReward) << "a win's reward was lost";
+        if (kill % kKillsPerSave == kKillsPerSave - 1) {
+            ASSERT_TRUE(StartAndQuit());
+            const Ledger settled = ReadSave();
+            ASSERT_EQ(settled.owed, 0) << "what a kill left owed was not paid at the next start";
+            ASSERT_EQ(settled.earned, after.earned);
+            ASSERT_EQ(settled.wins, after.wins);
+        }
 
         total.wins += wins;
         total.earned += earned;
