@@ -7,21 +7,26 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
+
 namespace Engine {
 
 namespace {
 
-// Light is worked out for each vertex: the models are small and round, and a software rasteriser pays for every pixel.
+// Light is worked out for each vertex: the models are small and round, and a software rasteriser pays for every pixel,
+// several times over where edges are smoothed. Only the floor looks up its baked shadows, in a program of its own.
 constexpr const char* kVertexShader = R"(
     layout(location = 0) in vec3 position;
     layout(location = 1) in vec4 normal;
     layout(location = 2) in vec4 color;
     uniform mat4 viewProjection;
     uniform vec3 toSun, sunColor, skyColor, groundColor;
-    uniform vec3 toFill;     // A soft light from the camera, for the shaded side; its length is its strength.
-    uniform vec3 shadowArea; // The corner in x and z, and one over the side.
+    uniform vec3 toFill; // A soft light from the camera, for the shaded side; its length is its strength.
     out vec4 surface;
-    out vec3 shadow; // Where to look it up, and how much it counts.
+#ifdef SHADOWS
+    uniform vec3 shadowArea; // The corner in x and z, and one over the side.
+    out vec3 shadow;         // Where to look it up, and how much it counts.
+#endif
     void main() {
         gl_Position = viewProjection * vec4(position, 1.0);
         float isFloor = step(position.y, 0.04) * step(0.98, normal.y);
@@ -30,18 +35,27 @@ constexpr const char* kVertexShader = R"(
         light += vec3(1.0, 0.92, 0.85) * max(dot(normal.xyz, toFill), 0.0) * (1.0 - sunlight);
         light *= mix(mix(0.86, 1.0, clamp(position.y * 2.2, 0.0, 1.0)), 1.0, isFloor);
         surface = vec4(color.rgb * mix(vec3(1.0), light, normal.w) * color.a, color.a);
+#ifdef SHADOWS
         shadow = vec3((position.xz - shadowArea.xy) * shadowArea.z, isFloor);
+#endif
     })";
 
 constexpr const char* kFragmentShader = R"(
-    uniform sampler2D shadows;
     in vec4 surface;
-    in vec3 shadow;
     out vec4 result;
+#ifdef SHADOWS
+    uniform sampler2D shadows;
+    in vec3 shadow;
     void main() {
         float shade = texture(shadows, shadow.xy).r * shadow.z;
         result = vec4(surface.rgb * (1.0 - shade * vec3(0.42, 0.37, 0.22)), surface.a);
-    })";
+    }
+#else
+    void main() { result = surface; }
+#endif
+    )";
+
+constexpr const char* kWithShadows = "#define SHADOWS\n";
 
 /// What moves is lit a little brighter than the map, so that faces read and figures stand out.
 constexpr float kFigureFill = 0.27f;
@@ -50,10 +64,10 @@ Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 
 } // namespace
 
-ScenePass::ScenePass() : _program(kVertexShader, kFragmentShader), _geometry(NewGeometry()) {
-    constexpr std::uint32_t kOpen = 0;
-    _noShadows.Write({0, 0}, {1, 1}, &kOpen);
-}
+ScenePass::ScenePass()
+    : _plain(kVertexShader, kFragmentShader), _shadowed((kWithShadows + std::string(kVertexShader)).c_str(),
+                                                        (kWithShadows + std::string(kFragmentShader)).c_str()),
+      _geometry(NewGeometry()) {}
 
 GlGeometry ScenePass::NewGeometry() { return GlGeometry({{3, GL_FLOAT}, {4, GL_BYTE}, {4, GL_UNSIGNED_BYTE}}); }
 
@@ -63,24 +77,34 @@ void ScenePass::Draw(const Camera& camera, const Light* sun, std::span<Drawable*
     _sunDirection = sun ? sun->transform().forward() : -kUp;
     Collect(drawables);
 
-    _program.Use();
-    _program.Set("viewProjection", viewProjection);
-    _program.Set("toSun", -_sunDirection);
-    _program.Set("sunColor", Channels(sun ? sun->color : kBlack));
-    _program.Set("skyColor", Channels(sun ? sun->skyColor : kWhite));
-    _program.Set("groundColor", Channels(sun ? sun->groundColor : kWhite));
+    for (const GlProgram* program : {&_plain, &_shadowed}) {
+        program->Use();
+        program->Set("viewProjection", viewProjection);
+        program->Set("toSun", -_sunDirection);
+        program->Set("sunColor", Channels(sun ? sun->color : kBlack));
+        program->Set("skyColor", Channels(sun ? sun->skyColor : kWhite));
+        program->Set("groundColor", Channels(sun ? sun->groundColor : kWhite));
+    }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    _program.Set("toFill", -camera.transform().forward() * kFigureFill);
+    // Nearest first, so that hidden pixels fail the depth test before they are shaded: the floor comes last.
+    _plain.Use();
+    _plain.Set("toFill", -camera.transform().forward() * kFigureFill);
     Draw(_solid, counts);
-    _program.Set("toFill", Vec3(0));
+    _plain.Set("toFill", Vec3(0));
     for (const Merged& merged : _merged) {
-        _program.Set("shadowArea", Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
-        merged.shadows->Bind();
-        merged.geometry->Draw(merged.indices, counts);
+        merged.geometry->Draw(merged.standing, counts);
     }
+    _shadowed.Use();
+    _shadowed.Set("toFill", Vec3(0));
+    for (const Merged& merged : _merged) {
+        _shadowed.Set("shadowArea", Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
+        merged.shadows->Bind();
+        merged.geometry->Draw(merged.floor, counts);
+    }
+    _plain.Use();
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -106,7 +130,6 @@ void ScenePass::Collect(std::span<Drawable* const> drawables) {
 }
 
 void ScenePass::Draw(const MeshBatch& batch, DrawCounts& counts) const {
-    _noShadows.Bind();
     _geometry.SetVertices(std::as_bytes(std::span(batch.vertices)));
     _geometry.Draw(batch.indices, counts);
 }

@@ -9,12 +9,14 @@ namespace Engine {
 class Drawable;
 class Light;
 
-/// Draws the 3D scene: each static batch, then all else that is solid, then all that is translucent, in one call each.
+/// Draws the 3D scene, nearest first: all else that is solid, what stands in each static batch, the floor of each, then
+/// all that is translucent, in one call each.
 class ScenePass {
 public:
     struct Merged {
         const GlGeometry* geometry;
-        std::span<const std::uint32_t> indices;
+        std::span<const std::uint32_t> standing;
+        std::span<const std::uint32_t> floor; ///< Takes the shadows.
         const GlTexture* shadows;
         Rect shadowArea;
     };
@@ -36,14 +38,14 @@ private:
     void Collect(std::span<Drawable* const> drawables);
     void Draw(const MeshBatch& batch, DrawCounts& counts) const;
 
-    GlProgram _program;
+    GlProgram _plain;
+    GlProgram _shadowed;
     GlGeometry _geometry;
     Frustum _frustum;
     Vec3 _sunDirection = -kUp;
     std::vector<Merged> _merged;
     MeshBatch _solid;
     MeshBatch _translucent;
-    GlTexture _noShadows{GlTexture::Format::Grey, 1};
 };
 
 } // namespace Engine

@@ -10,20 +10,46 @@ namespace Engine {
 
 REFLECT(StaticBatch, Drawable, shadowReach)
 
+namespace {
+
+/// What takes the baked shadows: a triangle with a corner that lies flat on the floor.
+bool IsFloor(const MeshBatch& batch, const std::uint32_t* triangle) {
+    return std::any_of(triangle, triangle + 3, [&](std::uint32_t index) {
+        const MeshBatch::Vertex& vertex = batch.vertices[index];
+        return vertex.position.y <= ShadowBaker::kFloorHeight && float(vertex.normal[1]) / 127 >= 0.98f;
+    });
+}
+
+} // namespace
+
 struct StaticBatch::Merged {
-    /// One renderer's triangles, kept apart so that those out of view can be left out.
-    struct Piece {
-        Sphere bounds;
-        std::span<const std::uint32_t> indices;
+    /// The triangles of the floor or of what stands on it, each renderer's kept apart so that those out of view can be
+    /// left out.
+    struct Part {
+        std::vector<std::uint32_t> indices;
+        std::vector<std::size_t> pieceEnds;
+        std::vector<std::uint32_t> visible;
+
+        void Collect(std::span<const Sphere> pieces, const Frustum& frustum);
     };
 
     GlGeometry geometry = ScenePass::NewGeometry();
     GlTexture shadows{GlTexture::Format::Grey, ShadowBaker::kSize};
     Rect shadowArea;
-    std::vector<std::uint32_t> indices;
-    std::vector<Piece> pieces;
-    std::vector<std::uint32_t> visible;
+    std::vector<Sphere> bounds;
+    Part standing;
+    Part floor;
 };
+
+void StaticBatch::Merged::Part::Collect(std::span<const Sphere> pieces, const Frustum& frustum) {
+    visible.clear();
+    for (std::size_t piece = 0, start = 0; piece < pieces.size(); start = pieceEnds[piece++]) {
+        if (frustum.Sees(pieces[piece])) {
+            visible.insert(visible.end(), indices.begin() + std::ptrdiff_t(start),
+                           indices.begin() + std::ptrdiff_t(pieceEnds[piece]));
+        }
+    }
+}
 
 StaticBatch::StaticBatch() = default;
 
@@ -33,13 +59,10 @@ void StaticBatch::Submit(ScenePass& pass) {
     if (!_merged) {
         Merge(pass.sunDirection());
     }
-    _merged->visible.clear();
-    for (const Merged::Piece& piece : _merged->pieces) {
-        if (pass.frustum().Sees(piece.bounds)) {
-            _merged->visible.insert(_merged->visible.end(), piece.indices.begin(), piece.indices.end());
-        }
-    }
-    pass.AddMerged({&_merged->geometry, _merged->visible, &_merged->shadows, _merged->shadowArea});
+    _merged->standing.Collect(_merged->bounds, pass.frustum());
+    _merged->floor.Collect(_merged->bounds, pass.frustum());
+    pass.AddMerged({&_merged->geometry, _merged->standing.visible, _merged->floor.visible, &_merged->shadows,
+                    _merged->shadowArea});
 }
 
 void StaticBatch::Merge(Vec3 sunDirection) {
@@ -64,14 +87,16 @@ void StaticBatch::Merge(Vec3 sunDirection) {
 
     // Content lists the floor's layers from the bottom up and then what stands on them. Drawn backwards, hidden
     // pixels fail the depth test before they are shaded.
-    _merged->indices.resize(batch.indices.size());
-    for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
-        std::copy_n(&batch.indices[i], 3, &_merged->indices[batch.indices.size() - 3 - i]);
-    }
     for (std::size_t end = batch.indices.size(); !starts.empty(); starts.pop_back()) {
         const auto& [bounds, start] = starts.back();
-        _merged->pieces.push_back(
-            {bounds, std::span(_merged->indices).subspan(batch.indices.size() - end, end - start)});
+        _merged->bounds.push_back(bounds);
+        for (std::size_t i = end; i > start; i -= 3) {
+            const std::uint32_t* triangle = &batch.indices[i - 3];
+            Merged::Part& part = IsFloor(batch, triangle) ? _merged->floor : _merged->standing;
+            part.indices.insert(part.indices.end(), triangle, triangle + 3);
+        }
+        _merged->standing.pieceEnds.push_back(_merged->standing.indices.size());
+        _merged->floor.pieceEnds.push_back(_merged->floor.indices.size());
         end = start;
     }
 }
