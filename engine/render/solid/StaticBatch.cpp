@@ -1,6 +1,7 @@
 #include "engine/render/solid/StaticBatch.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/solid/FloorLayers.h"
 #include "engine/render/solid/MeshRenderer.h"
 #include "engine/render/solid/ScenePass.h"
 #include "engine/render/solid/ShadowBaker.h"
@@ -83,10 +84,9 @@ void StaticBatch::Merge(Vec3 sunDirection) {
     _merged->shadowArea = {Vec2(center.x, center.z) - shadowReach, Vec2(2 * shadowReach)};
     const auto shade = ShadowBaker(_merged->shadowArea).Bake(batch, sunDirection);
     _merged->shadows.Write({0, 0}, glm::ivec2(ShadowBaker::kSize), shade.data());
-    _merged->geometry.SetVertices(std::as_bytes(std::span(batch.vertices)));
 
     // Content lists the floor's layers from the bottom up and then what stands on them. Drawn backwards, hidden
-    // pixels fail the depth test before they are shaded.
+    // pixels fail the depth test before they are shaded, where the rasteriser tests first.
     for (std::size_t end = batch.indices.size(); !starts.empty(); starts.pop_back()) {
         const auto& [bounds, start] = starts.back();
         _merged->bounds.push_back(bounds);
@@ -99,6 +99,17 @@ void StaticBatch::Merge(Vec3 sunDirection) {
         _merged->floor.pieceEnds.push_back(_merged->floor.indices.size());
         end = start;
     }
+    // Where it tests after, hidden layers of floor would still be paid for.
+    const FloorLayers layers(_merged->shadowArea, batch, _merged->floor.indices);
+    std::vector<std::uint32_t> seen;
+    for (std::size_t start = 0; std::size_t& end : _merged->floor.pieceEnds) {
+        for (; start < end; start += 3) {
+            layers.Cut(batch, &_merged->floor.indices[start], seen);
+        }
+        end = seen.size();
+    }
+    _merged->floor.indices = std::move(seen);
+    _merged->geometry.SetVertices(std::as_bytes(std::span(batch.vertices)));
 }
 
 } // namespace Engine
