@@ -25,8 +25,8 @@ std::array<Vec2, 3> Corners(const MeshBatch& batch, const std::uint32_t* triangl
 std::pair<float, float> Span(const std::array<Vec2, 3>& corners, float z) {
     std::pair span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
     for (std::size_t i = 0; i < 3; ++i) {
-        const Vec2 a = corners[i];
-        const Vec2 b = corners[(i + 1) % 3];
+        const Vec2& a = corners[i];
+        const Vec2& b = corners[(i + 1) % 3];
         if ((a.y <= z) != (b.y <= z)) {
             const float x = a.x + (b.x - a.x) * (z - a.y) / (b.y - a.y);
             span = {std::min(span.first, x), std::max(span.second, x)};
@@ -40,8 +40,8 @@ std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, int axis, float boun
     std::vector<Vec2> kept;
     const auto inside = [&](Vec2 point) { return isBelow ? point[axis] <= bound : point[axis] >= bound; };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         if (inside(from)) {
             kept.push_back(from);
         }
@@ -62,7 +62,7 @@ std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, int axis, float boun
 /// The colour at `point` of a triangle whose corners lie at `corners`.
 Pixel ColourAt(const std::array<Vec2, 3>& corners, const std::array<Pixel, 3>& colours, Vec2 point) {
     const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
-    const Vec2 a = corners[0];
+    const Vec2& a = corners[0];
     const float whole = cross(corners[1] - a, corners[2] - a);
     const float forB = cross(point - a, corners[2] - a) / whole;
     const float forC = cross(corners[1] - a, point - a) / whole;

@@ -2,6 +2,8 @@
 
 #include "engine/render/solid/MeshBatch.h"
 
+#include <span>
+
 namespace Engine {
 
 /// Cuts away what the floor's upper layers hide of the layers between them and the lowest. A rasteriser that tests
