@@ -2,6 +2,7 @@
 
 #include "desktop/Languages.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/flat/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/kernel/util/TFunc.h"
 
@@ -30,6 +31,7 @@ Platform PlatformFor(const Options& options, const GameSession::Devices& devices
 GameSession::GameSession(const Options& options, const Devices& devices)
     : _nativeSide(options.language.empty() ? std::string(UserLanguage()) : options.language, options.debug),
       _runtime(PlatformFor(options, devices, _nativeSide)) {
+    Font::Get(); // Without a font nothing can be read.
     SceneManager::Get().Load("Main");
 }
 

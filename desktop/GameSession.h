@@ -18,7 +18,7 @@ public:
         std::vector<std::string> assetFolders; ///< Their files hide the shipped ones.
     };
 
-    /// Starts the engine and loads the first scene. Throws when that is missing or faulty.
+    /// Starts the engine and loads the first scene. Throws when that, or every font, is missing or faulty.
     GameSession(const Options& options, const Devices& devices);
 
     Engine::Runtime& runtime() { return _runtime; }

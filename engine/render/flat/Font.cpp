@@ -1,10 +1,15 @@
 #include "engine/render/flat/Font.h"
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <ft2build.h>
 
 #include <array>
+#include <ranges>
 
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
@@ -37,23 +42,39 @@ struct Font::Library {
         FT_Done_FreeType(handle);
     }
 
-    /// Opened on first need: most languages never leave the first.
+    /// Opened on first need: most languages never leave the first. Null when missing or faulty, which is told once.
     FT_Face Face(std::size_t index) {
-        if (!faces[index]) {
-            const auto path = Resources::Get().Locate(kFaces[index].name);
-            if (!path || FT_New_Face(handle, path->c_str(), 0, &faces[index]) != 0) {
-                throw Error(std::string(kFaces[index].name) + " is missing or faulty.");
-            }
+        if (!TryOpen(index) && !isTold[index]) {
+            isTold[index] = true;
+            Log::Error(
+                fmt::format("{} is missing or faulty: its text falls back on the next font.", kFaces[index].name));
         }
         return faces[index];
+    }
+
+    bool TryOpen(std::size_t index) {
+        if (!faces[index] && !isFaulty[index]) {
+            const auto path = Resources::Get().Locate(kFaces[index].name);
+            isFaulty[index] = !path || FT_New_Face(handle, path->c_str(), 0, &faces[index]) != 0;
+        }
+        return faces[index] != nullptr;
     }
 
     FT_Library handle = nullptr;
     FT_Stroker stroker = nullptr;
     std::array<FT_Face, kFaces.size()> faces{};
+    std::array<bool, kFaces.size()> isFaulty{};
+    std::array<bool, kFaces.size()> isTold{};
 };
 
-Font::Font() : _library(std::make_unique<Library>()) {}
+Font::Font() : _library(std::make_unique<Library>()) {
+    while (!_library->TryOpen(_first)) {
+        if (++_first == kFaces.size()) {
+            throw Error(fmt::format("No usable font: {} are all missing or faulty.",
+                                    fmt::join(kFaces | std::views::transform(&FaceFile::name), ", ")));
+        }
+    }
+}
 
 Font::~Font() = default;
 
@@ -94,9 +115,11 @@ const Font::Glyph& Font::Find(char32_t character) {
     if (const auto known = _glyphs.find(character); known != _glyphs.end()) {
         return known->second;
     }
-    Glyph glyph;
+    Glyph glyph{_first};
     for (std::size_t face = 0; face < kFaces.size() && glyph.index == 0; ++face) {
-        glyph = {face, FT_Get_Char_Index(_library->Face(face), character)};
+        if (FT_Face opened = _library->Face(face)) {
+            glyph = {face, FT_Get_Char_Index(opened, character)};
+        }
     }
     FT_Face face = _library->Face(glyph.face);
     FT_Fixed advance = 0;

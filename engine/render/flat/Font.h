@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// The one typeface: Quicksand Bold, and for what that lacks Droid Sans Fallback, then DejaVu Sans.
+/// The one typeface: Quicksand Bold, and for what that lacks Droid Sans Fallback, then DejaVu Sans. A font that is
+/// missing or faulty is skipped.
 /// Lengths are in ems unless they are called pixels.
 class Font final : public System {
 public:
@@ -19,7 +20,7 @@ public:
         Vec2 corner{0}; ///< The bitmap's lower left, in pixels from the pen.
     };
 
-    Font();
+    Font(); ///< Throws when no font can be opened.
     ~Font() override;
 
     static Font& Get() { return Runtime::Use<Font>(); }
@@ -42,6 +43,7 @@ private:
 
     std::unique_ptr<Library> _library;
     std::unordered_map<char32_t, Glyph> _glyphs;
+    std::size_t _first = 0; ///< The first font that opens; it draws what no font has.
 };
 
 } // namespace Engine

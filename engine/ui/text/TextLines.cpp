@@ -42,12 +42,16 @@ float AdvanceOf(char32_t code, Font& font) {
 } // namespace
 
 void TextLines::Parse(std::string_view text, bool hasTags) {
-    ParseText(text, hasTags, _characters);
+    // Measured aside, so that a failure leaves the characters and their advances in step.
+    std::vector<StyledCharacter> characters;
+    ParseText(text, hasTags, characters);
+    std::vector<float> advances;
     Font& font = Font::Get();
-    _advances.clear();
-    for (const StyledCharacter& character : _characters) {
-        _advances.push_back(AdvanceOf(character.code, font));
+    for (const StyledCharacter& character : characters) {
+        advances.push_back(AdvanceOf(character.code, font));
     }
+    _characters = std::move(characters);
+    _advances = std::move(advances);
 }
 
 void TextLines::Break(float maxWidth) {

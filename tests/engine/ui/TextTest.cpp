@@ -1,4 +1,5 @@
 #include "engine/ui/text/Text.h"
+#include "engine/render/flat/Font.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace Testing {
@@ -81,6 +82,27 @@ TEST_F(TextTest, TheFontCoversEveryScript) {
     EXPECT_TRUE(Get<Text>("label").hasAllGlyphs());
     Get<Text>("label").text("\U0010fffd");
     EXPECT_FALSE(Get<Text>("label").hasAllGlyphs());
+}
+
+TEST_F(TextTest, AFaultyFontLeavesItsTextToTheNext) {
+    WriteAsset("fonts/Quicksand-Bold.ttf", "not a font");
+    WriteAsset("fonts/DroidSansFallback.ttf", "");
+    StartEngine();
+    EXPECT_THAT(Wrapped("one two 一二三", 4.5f), ElementsAre(U"one two ", U"一二三"));
+    Build(R"({"name": "label", "components": {"Text": {"text": "Tiptoe"}}})");
+    EXPECT_TRUE(Get<Text>("label").hasAllGlyphs());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("fonts/Quicksand-Bold.ttf is missing or faulty"),
+                                              testing::HasSubstr("fonts/DroidSansFallback.ttf is missing or faulty")));
+}
+
+TEST_F(TextTest, WithoutAnyFontTheFontNamesItsFiles) {
+    for (const char* file : {"fonts/Quicksand-Bold.ttf", "fonts/DroidSansFallback.ttf", "fonts/DejaVuSans.ttf"}) {
+        WriteAsset(file, "");
+    }
+    StartEngine();
+    EXPECT_THAT([] { Font::Get(); }, testing::ThrowsMessage<Error>(
+                                         testing::HasSubstr("fonts/Quicksand-Bold.ttf, fonts/DroidSansFallback.ttf, "
+                                                            "fonts/DejaVuSans.ttf are all missing or faulty")));
 }
 
 } // namespace
