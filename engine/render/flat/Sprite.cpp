@@ -3,19 +3,31 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
 namespace Engine {
 
 REFLECT(Sprite, Asset, size, border)
 
 namespace {
 
+/// The root element, read strictly: a drawing cut short or not well formed is refused rather than drawn half.
+pugi::xml_node RootOf(pugi::xml_document& document, std::string_view svg) {
+    const pugi::xml_parse_result result = document.load_buffer(svg.data(), svg.size());
+    if (!result) {
+        throw Error(fmt::format("the SVG is not well formed: {} at byte {}", result.description(), result.offset));
+    }
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "svg" || root.next_sibling()) {
+        throw Error("the document is not one svg element");
+    }
+    return root;
+}
+
 /// The numbers of an attribute of the root element; 0 for those that are missing.
-Vec4 RootAttribute(std::string_view svg, const std::string& name) {
-    std::string_view text = svg.substr(std::min(svg.find("<svg"), svg.size()));
-    text = text.substr(0, text.find('>'));
-    const std::size_t start = text.find(" " + name + "=\"");
-    text = start == std::string_view::npos ? "" : text.substr(start + name.size() + 3);
-    text = text.substr(0, text.find('"'));
+Vec4 RootAttribute(const pugi::xml_node& root, const char* name) {
+    std::string_view text = root.attribute(name).as_string();
     Vec4 numbers(0);
     for (int i = 0; i < 4 && !text.empty(); ++i) {
         const std::string_view word = text.substr(0, text.find(' '));
@@ -35,9 +47,12 @@ const AssetLoader kPngLoader(".png", &Sprite::StaticType, [](AssetFile& file) ->
 
 } // namespace
 
-Sprite::Sprite(std::string svg)
-    : _size(RootAttribute(svg, "width").x, RootAttribute(svg, "height").x), _border(RootAttribute(svg, "data-border")),
-      _svg(std::move(svg)) {
+Sprite::Sprite(std::string svg) {
+    pugi::xml_document document;
+    const pugi::xml_node root = RootOf(document, svg);
+    _size = {RootAttribute(root, "width").x, RootAttribute(root, "height").x};
+    _border = RootAttribute(root, "data-border");
+    _svg = std::move(svg);
     if (!(_size.x >= 1 && _size.y >= 1 && _size.x <= 4096 && _size.y <= 4096)) {
         throw Error("the svg element needs a width and a height from 1 to 4096");
     }

@@ -118,9 +118,15 @@ TEST_F(PainterTest, ASpriteKnowsItsMeasuresAndWhereItIsClear) {
 }
 
 TEST_F(PainterTest, FaultyPicturesAreRefused) {
-    for (const char* svg : {"", "<svg>", R"(<svg width="8">)", R"(<svg width="8" height="1e9">)"}) {
+    const std::string cut = std::string(kFlag).substr(0, 100);
+    for (const std::string svg : {"", "<svg>", R"(<svg width="8">)", R"(<svg width="8" height="1e9">)", cut.c_str(),
+                                  R"(<svg width="8" height="8"><rect></svg>)", R"(<svg width="8" height="8"/><svg/>)",
+                                  R"(<html width="8" height="8"/>)"}) {
         EXPECT_THROW(Sprite{svg}, Error) << svg;
     }
+    WriteAsset("cut.svg", cut);
+    EXPECT_FALSE(Resources::Get().Load<Sprite>("cut"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("cut.svg: the SVG is not well formed")));
     EXPECT_THROW(Bitmap::Decode(""), Error);
     EXPECT_THROW(Bitmap::Decode("\x89PNG\r\n\x1a\n and no more"), Error);
 }
