@@ -60,6 +60,9 @@ public:
     /// Where a file, named with its suffix, lies on disk: for readers that stream or map it.
     std::optional<std::string> Locate(std::string_view fileName) const;
 
+    /// The files that were there but could not be loaded, in the order they were met.
+    const std::vector<std::string>& faultyFiles() const { return _faultyFiles; }
+
     /// Forgets an asset; it is freed when its last holder lets go.
     void Unload(const Asset& asset);
     /// Frees every asset that nobody else holds.
@@ -80,6 +83,7 @@ private:
     std::vector<std::string> _folders;
     TextMap<std::shared_ptr<Asset>> _loaded; // By file name.
     std::vector<std::string> _loading;
+    std::vector<std::string> _faultyFiles;
     std::vector<PendingRequest> _requests;
 };
 

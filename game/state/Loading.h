@@ -5,16 +5,21 @@
 #include "game/Prelude.h"
 
 namespace QV {
+class ShowWindowFailureEventArgs;
 class ShowWindowSuccessEventArgs;
 } // namespace QV
 
-/// The first scene's component: it starts the framework and then opens the menu.
+/// The first scene's component: it starts the framework and then opens the menu. Start-up fails when the menu, or
+/// anything loaded on the way to it, cannot be loaded.
 class Loading final : public Component {
 private:
     void OnCreate() override;
 
     void initComplete();
     void onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& e);
+    void onOpenUIFormFailure(const QV::ShowWindowFailureEventArgs& e);
+    void StopWatchingTheFirstWindow();
+    static void FailStartUp(const std::string& cause);
     void onGameClose(QV::TEventArgs& e);
 
     REFLECTED

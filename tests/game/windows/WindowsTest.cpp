@@ -7,6 +7,9 @@
 #include "game/windows/match/MyLayerVictory.h"
 #include "tests/game/WholeGameTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Testing {
 namespace {
 
@@ -45,6 +48,26 @@ protected:
         return texts;
     }
 };
+
+TEST_F(WindowsTest, WhatTheMenuCannotLoadEndsStartUpAsFailed) {
+    std::ifstream shipped(ShippedAssetFolders().front() + "/ui/button_blue.svg");
+    const std::string button((std::istreambuf_iterator<char>(shipped)), {});
+    const std::pair<const char*, std::string> cases[] = {{"ui/button_blue.svg", button.substr(0, 200)},
+                                                         {"models/figures/kitten_head.model.json", "{"},
+                                                         {"prefab/window/LayerMain.prefab.json", "{"}};
+    for (const auto& [file, broken] : cases) {
+        WriteAsset(file, broken);
+        StartEngine();
+        SceneManager::Get().Load("Main");
+        RunSeconds(1);
+        EXPECT_EQ(runtime->exitStatus(), 1) << file;
+        const std::string shortName = std::string(file).substr(0, std::string_view(file).find('.'));
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::AllOf(testing::HasSubstr("Start-up failed"),
+                                                                       testing::HasSubstr(shortName))))
+            << file;
+        std::filesystem::remove(std::filesystem::path(assets.path()) / file);
+    }
+}
 
 TEST_F(WindowsTest, ACountdownThatEndsAsThePlayerIsCaughtGivesItsResultAfterTheRevive) {
     StartShortMatch();
