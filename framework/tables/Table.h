@@ -4,6 +4,8 @@
 #include "framework/kernel/Prelude.h"
 #include "framework/tables/BeanBase.h"
 
+#include <fmt/format.h>
+
 namespace cfg {
 
 /// A table of any kind of row.
@@ -29,7 +31,11 @@ public:
         const Json json = Json::Parse(_json);
         for (const Json& item : json.items()) {
             const auto row = _dataList.emplace_back(std::make_shared<Row>());
-            ReadJson(*row, item);
+            try {
+                ReadJson(*row, item);
+            } catch (const Error&) {
+                Detail::RethrowAt("row " + std::to_string(_dataList.size()));
+            }
             if (std::exchange(_dataMap[(*row).*kKey], row)) {
                 throw Error("the key \"" + Value((*row).*kKey).ToString() + "\" occurs twice");
             }
@@ -40,8 +46,13 @@ public:
     const std::vector<std::shared_ptr<Row>>& DataList() const { return _dataList; }
 
     std::shared_ptr<Row> GetOrDefault(KeyView key) const { return _dataMap.contains(key) ? _dataMap.at(key) : nullptr; }
-    /// Throws when there is no such row.
-    Row& Get(KeyView key) const { return *_dataMap.at(key); }
+    /// Throws, naming the table and the key, when there is no such row.
+    Row& Get(KeyView key) const {
+        if (!_dataMap.contains(key)) {
+            throw Error(fmt::format("{} has no row \"{}\"", GetType().name(), key));
+        }
+        return *_dataMap.at(key);
+    }
     Row& operator[](KeyView key) const { return Get(key); }
 
     std::vector<std::shared_ptr<BeanBase>> rows() const override { return {_dataList.begin(), _dataList.end()}; }

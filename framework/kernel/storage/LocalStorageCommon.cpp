@@ -6,6 +6,8 @@
 #include "framework/kernel/qv.h"
 #include "framework/sdk/bridge/IPackageCommon.h"
 
+#include <fmt/format.h>
+
 namespace QV {
 
 REFLECT(LocalStorageCommon, ModuleAbstract, lLocalStorageKeys, GetObject, SetObject, Remove, RemoveAll, Getstring,
@@ -17,12 +19,20 @@ constexpr std::string_view kKeyListKey = "QV.LocalStorageCommonData";
 
 } // namespace
 
+void ILocalStorageCommon::RethrowFor(std::string_view sKey) {
+    try {
+        throw;
+    } catch (const Error& error) {
+        throw Error(fmt::format("the stored value '{}' is unreadable: {}", sKey, error.what()), error.where());
+    }
+}
+
 LocalStorageCommon::LocalStorageCommon() : _sPluginName(qv::package().GetCurrentName()) {
     bInitEnd = true;
     try {
         lLocalStorageKeys = GetObject<std::vector<std::string>>(kKeyListKey);
     } catch (const Error& error) {
-        qv::log().Error("The stored record '{0}' is unreadable: {1}", kKeyListKey, error.what());
+        qv::log().Error("{0}", error.what());
     }
     if (lLocalStorageKeys.empty()) {
         lLocalStorageKeys = {FullKey(kKeyListKey)};

@@ -1,11 +1,15 @@
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/config/SDKConfig.h"
+#include "framework/kernel/storage/ILocalStorageCommon.h"
 #include "framework/kernel/util/TAssembly.h"
 #include "framework/kernel/util/TEase.h"
 #include "framework/kernel/util/TFunc.h"
 #include "framework/kernel/util/TMath.h"
 #include "framework/kernel/util/TString.h"
+#include "framework/tables/Tables.h"
 #include "tests/support/FrameworkTest.h"
+
+#include <functional>
 
 namespace Testing {
 
@@ -115,6 +119,19 @@ TEST_F(UtilitiesTest, TablesClassesAndConfigurationPathsGoByName) {
     EXPECT_EQ(TAssembly::GetType("SDKConfig"), &SDKConfig::StaticType());
     EXPECT_EQ(ConfigAssets::OldPathOf(*TAssembly::GetType("ToponAdConfig")), "config/module/toponAd/ToponAdConfig");
     EXPECT_THROW(TAssembly::GetType(""), Error);
+}
+
+TEST_F(UtilitiesTest, ErrorsAboutStoredValuesAndRowsNameTheirSource) {
+    qv::localStorage().SetObject("debugMap", "not json");
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[] { qv::localStorage().GetObject<OrderedMap<std::string, int>>("debugMap"); }, "'debugMap'"},
+        {[] { qv::config().tables().TbShop().Get(99); }, "TbShop has no row \"99\""},
+        {[] { qv::config().tables().TbImg().Get("absent"); }, "TbImg has no row \"absent\""},
+        {[] { cfg::TbShop(R"([{"id": 1}, {"id": "two"}])"); }, "row 2: id:"},
+    };
+    for (const auto& [action, source] : cases) {
+        EXPECT_THAT(action, testing::ThrowsMessage<Error>(testing::HasSubstr(source))) << source;
+    }
 }
 
 } // namespace
