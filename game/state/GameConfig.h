@@ -18,5 +18,8 @@ public:
     float seek_recover_time = 15; ///< The countdown after a revive in a seek match.
     float player_rank = 5000;     ///< The length of the rank list; a whole number.
 
+private:
+    void Check() override;
+
     REFLECTED
 };

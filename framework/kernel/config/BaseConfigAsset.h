@@ -23,6 +23,9 @@ public:
         Held& held = Runtime::Use<Held>();
         if (!held._instance) {
             held._instance = std::static_pointer_cast<T>(ConfigAssets::Load(T::StaticType()));
+            if (held._instance) {
+                static_cast<BaseConfigAsset&>(*held._instance).Check();
+            }
         }
         if (!held._instance && !held._temInstance) {
             held._temInstance = std::make_shared<T>();
@@ -37,6 +40,10 @@ public:
         Runtime::Use<Held>()._instance.reset();
         Runtime::Use<Held>()._temInstance.reset();
     }
+
+protected:
+    /// Puts what makes no sense in a loaded asset back to its default, saying which.
+    virtual void Check() {}
 
 private:
     struct Held final : System {

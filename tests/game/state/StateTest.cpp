@@ -1,4 +1,5 @@
 #include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "game/state/SaveManager.h"
 #include "game/util/MathUtil.h"
@@ -89,6 +90,27 @@ TEST_F(SaveManagerTest, ABadValueIsLoggedAndReadAsItsDefaultAlone) {
     EXPECT_EQ(save.playerSpeedLevel(), 1);
     EXPECT_THAT(save.playerSkin(), ElementsAre(Pair(0, true)));
     EXPECT_EQ(save.playerDetetorLevel(), 7);
+}
+
+using GameConfigTest = FrameworkTest;
+
+TEST_F(GameConfigTest, ValuesThatMakeNoSenseAreLoggedAndReadAsTheirDefaults) {
+    WriteAsset("config/GameConfig.asset.json", R"({"type": "GameConfig", "game_time": -5, "player_speed": 0,
+        "speed": -1, "player_rank": 10.5, "player_skin_num": 0, "speed_time": 0, "seek_find_time": 2})");
+    StartFramework();
+    const GameConfig& config = GameConfig::instance();
+    EXPECT_EQ(config.game_time, 45);
+    EXPECT_EQ(config.player_speed, 3.5f);
+    EXPECT_EQ(config.speed, 10);
+    EXPECT_EQ(config.player_rank, 5000);
+    EXPECT_EQ(config.player_skin_num, 9);
+    EXPECT_EQ(config.speed_time, 0);
+    EXPECT_EQ(config.seek_find_time, 2);
+    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr("GameConfig.game_time = -5"),
+                                                                testing::HasSubstr("GameConfig.player_speed = 0"),
+                                                                testing::HasSubstr("GameConfig.speed = -1"),
+                                                                testing::HasSubstr("GameConfig.player_rank = 10.5"),
+                                                                testing::HasSubstr("GameConfig.player_skin_num = 0")));
 }
 
 } // namespace
