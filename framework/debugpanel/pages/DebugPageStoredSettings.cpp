@@ -139,6 +139,7 @@ void DebugPageStoredSettings::ChangeValueData() {
     }
     sKeyToStore = WithoutPrefix(sSelectedKey);
     sValueToStore = Storage().GetObject<std::string>(sKeyToStore);
+    _selectedValue = sValueToStore;
     const std::string readable = ReadableText(sValueToStore);
     text_key->text(sKeyToStore);
     text_Value->text(readable);
@@ -147,9 +148,10 @@ void DebugPageStoredSettings::ChangeValueData() {
 }
 
 void DebugPageStoredSettings::OnValueEdited(const std::string& text) {
-    // The field shows a selected value without its escapes, so merely leaving it must not commit that form.
+    // The field shows a selected value without its escapes, so neither leaving it nor editing it commits that form.
     if (text != _shownValue) {
-        sValueToStore = _shownValue = text;
+        sValueToStore = _selectedValue ? EditedText(*_selectedValue, text) : text;
+        _shownValue = text;
     }
 }
 

@@ -36,8 +36,9 @@ private:
     // As last committed, by an edit or by selecting a row.
     std::string sKeyToStore;
     std::string sValueToStore;
-    std::string _shownValue;  // The value field's text for `sValueToStore`.
-    std::string sSelectedKey; // With the app's name in front; empty when no row is selected.
+    std::string _shownValue;                   // The value field's text for `sValueToStore`.
+    std::optional<std::string> _selectedValue; // As stored, when the value field was filled by selecting its row.
+    std::string sSelectedKey;                  // With the app's name in front; empty when no row is selected.
     Ref<ToggleGroup> toggleGroup;
     Ref<Toggle> toggle_selected;
     Ref<Text> text_valueData;

@@ -3,21 +3,30 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace QV::DebugPanel {
 
 namespace {
 
-std::string Indented(std::string_view stored) {
+/// JSON in the form `indent` gives; any other text as it is.
+std::string Reformatted(std::string_view text, std::string_view indent) {
     try {
-        return Json::Parse(stored).Dump("\t");
+        return Json::Parse(text).Dump(indent);
     } catch (const Error&) {
-        return std::string(stored);
+        return std::string(text);
     }
 }
+
+/// A readable text and, for each of its bytes and its end, where the text that gave it begins.
+struct Readable {
+    std::string text;
+    std::vector<std::size_t> sources;
+};
 
 /// The character whose code the digits give, as UTF-8.
 std::optional<std::string> CharacterOf(std::string_view digits, int base) {
@@ -58,17 +67,49 @@ std::optional<std::string> TakeEscape(std::string_view& rest) {
     return character;
 }
 
-} // namespace
-
-std::string ReadableText(std::string_view stored) {
-    const std::string indented = Indented(stored);
-    std::string readable;
+/// Resolves the escapes of an indented text.
+Readable Unescaped(std::string_view indented) {
+    Readable readable;
     for (std::string_view rest = indented; !rest.empty();) {
+        const std::size_t source = indented.size() - rest.size();
         const char next = rest.front();
         rest.remove_prefix(1);
-        readable += next == '\\' ? TakeEscape(rest).value_or("\\") : std::string{next};
+        readable.text += next == '\\' ? TakeEscape(rest).value_or("\\") : std::string{next};
+        readable.sources.resize(readable.text.size(), source);
     }
+    readable.sources.push_back(indented.size());
     return readable;
+}
+
+/// Widens the bytes from `begin` to `end` to whole escapes.
+void WidenToEscapes(const Readable& readable, std::size_t& begin, std::size_t& end) {
+    while (begin > 0 && readable.sources[begin] == readable.sources[begin - 1]) {
+        --begin;
+    }
+    while (end < readable.text.size() && readable.sources[end] == readable.sources[end - 1]) {
+        ++end;
+    }
+}
+
+} // namespace
+
+std::string ReadableText(std::string_view stored) { return Unescaped(Reformatted(stored, "\t")).text; }
+
+std::string EditedText(std::string_view stored, std::string_view edited) {
+    const std::string indented = Reformatted(stored, "\t");
+    const Readable shown = Unescaped(indented);
+    const std::string_view before = shown.text;
+    std::size_t begin = std::size_t(std::ranges::mismatch(before, edited).in1 - before.begin());
+    std::size_t end = before.size();
+    while (end > begin && edited.size() - (before.size() - end) > begin &&
+           before[end - 1] == edited[edited.size() - (before.size() - end) - 1]) {
+        --end;
+    }
+    WidenToEscapes(shown, begin, end);
+    const std::size_t kept = before.size() - end;
+    std::string text = indented.substr(0, shown.sources[begin]);
+    text.append(edited.substr(begin, edited.size() - kept - begin)).append(indented.substr(shown.sources[end]));
+    return Reformatted(text, {});
 }
 
 } // namespace QV::DebugPanel

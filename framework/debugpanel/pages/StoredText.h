@@ -11,4 +11,8 @@ namespace QV::DebugPanel {
 /// that names none stays as it is.
 std::string ReadableText(std::string_view stored);
 
+/// What to store when the readable form of `stored` has been edited into `edited`: the edit is made to the text that
+/// form came from, escapes and all, and JSON is stored compact, as every other write stores it.
+std::string EditedText(std::string_view stored, std::string_view edited);
+
 } // namespace QV::DebugPanel

@@ -106,6 +106,13 @@ TEST_F(StoredSettingsTest, StoringASelectedValueUneditedKeepsItsEscapes) {
     EXPECT_EQ(Named<Text>("text_valueData").text(), "");
 }
 
+TEST_F(StoredSettingsTest, AnEditedSelectedValueStoresWhatItMeans) {
+    Select("record");
+    Edit("InputFieldLayoutValue", Named<Text>("text_valueData").text() + " ");
+    Tap("确定修改");
+    EXPECT_EQ(storage().Getstring("record"), kRecord);
+}
+
 TEST_F(StoredSettingsTest, NothingIsStoredOrRemovedWithoutAKey) {
     const Texts keys = storage().lLocalStorageKeys;
     Edit("InputFieldLayoutValue", "stray");
@@ -135,6 +142,21 @@ TEST(StoredTextTest, ResolvesEscapesAndKeepsWhatIsNone) {
     };
     for (const auto& [stored, readable] : cases) {
         EXPECT_EQ(DebugPanel::ReadableText(stored), readable) << stored;
+    }
+}
+
+TEST(StoredTextTest, AnEditOfTheReadableFormIsMadeToTheStoredText) {
+    constexpr const char* kQuote = R"({"n":1,"s":"say \"hi\""})";
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {kQuote, "{\n\t\"n\": 1,\n\t\"s\": \"say \"hi\"\"\n} ", kQuote},
+        {kQuote, "{\n\t\"n\": 2,\n\t\"s\": \"say \"hi\"\"\n}", R"({"n":2,"s":"say \"hi\""})"},
+        {kQuote, "{\n\t\"n\": 1,\n\t\"s\": \"say \"ho\"\"\n}", R"({"n":1,"s":"say \"ho\""})"},
+        {kQuote, "{\n\t\"n\": 1,\n\t\"s\": \"say hi\"\"\n}", R"({"n":1,"s":"say hi\""})"},
+        {R"(a\nb)", "a\nbc", R"(a\nbc)"},
+        {R"(\u4e2d!)", "中?", R"(\u4e2d?)"},
+    };
+    for (const auto& [stored, edited, result] : cases) {
+        EXPECT_EQ(DebugPanel::EditedText(stored, edited), result) << edited;
     }
 }
 
