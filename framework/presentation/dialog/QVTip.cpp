@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/kernel/util/EngineExtension.h"
+#include "framework/presentation/uikit/Overlay.h"
 #include "framework/presentation/uikit/UIExtension.h"
 
 namespace QV {
@@ -13,8 +14,15 @@ REFLECT(QVTip, WindowLogic, TxtContent, pos, fScaleTime, fMoveTime, fAlphaTime)
 namespace {
 
 constexpr float kRestSeconds = 0.3f;
+constexpr int kAboveEveryOverlay = 32000; // The click masks start at 30888 and the debug panel lies at 31000.
 
 } // namespace
+
+void QVTip::OnInit(const Value& userData) {
+    // Before the base takes the canvas's order as the window's own.
+    Overlay::AddCanvas(sceneObject())->sortingOrder(kAboveEveryOverlay);
+    WindowLogic::OnInit(userData);
+}
 
 void QVTip::OnShow(const Value& userData) {
     WindowLogic::OnShow(userData);

@@ -6,9 +6,11 @@
 
 namespace QV {
 
-/// The toast: it pops the text of a language key up, lets it rise and fade in real time, and closes itself.
+/// The toast: it pops the text of a language key up, lets it rise and fade in real time, and closes itself. It lies
+/// over every window and overlay, so that it is seen over whatever raised it.
 class QVTip final : public WindowLogic {
 public:
+    void OnInit(const Value& userData) override;
     void OnShow(const Value& userData) override;
     void OnHide(const Value& userData) override;
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/debugpanel/inspect/call/CallArguments.h"
 #include "framework/debugpanel/inspect/call/InstanceLookup.h"
@@ -7,6 +8,8 @@
 #include "framework/debugpanel/inspect/tree/MemberValues.h"
 #include "framework/debugpanel/inspect/tree/NodeTreeViewItemNode.h"
 #include "framework/kernel/config/SDKConfig.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "framework/presentation/window/WindowLogic.h"
 #include "tests/framework/debugpanel/pages/PagesTest.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +133,22 @@ TEST_F(InspectPagesTest, DetailsOpenAtAnyScaleAndSurviveTheirObject) {
     Tap("包括私有信息");
     Tap("复制");
     EXPECT_THAT(Screen::clipboard(), Not(HasSubstr("Doomed")));
+}
+
+TEST_F(InspectPagesTest, ATipOfTheTreeShowsOverTheTree) {
+    const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
+    Tap("查看节点");
+    Tap("展开全部");
+    ASSERT_TRUE(RowWith("Doomed"));
+    doomed->Destroy();
+    RunFrames();
+    TapOn(*RowWith("Doomed")->img_showDetail);
+    RunFrames(5);
+    const Ref<IWindowForm> tip = qv::window().GetShowWindow("QVTip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->Logic()->GetComponentInChildren<Text>()->text(), "该节点已不存在，请刷新列表");
+    EXPECT_GT(tip->Logic()->GetComponent<Canvas>()->sortingOrder(),
+              debug().mainCanGo->GetComponent<Canvas>()->sortingOrder());
 }
 
 TEST_F(InspectPagesTest, ArgumentsSkipEmptyTextsAndEndAtAMalformedOne) {
