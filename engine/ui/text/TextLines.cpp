@@ -46,6 +46,7 @@ void TextLines::Parse(std::string_view text, bool hasTags) {
     std::vector<StyledCharacter> characters;
     ParseText(text, hasTags, characters);
     std::vector<float> advances;
+    advances.reserve(characters.size());
     Font& font = Font::Get();
     for (const StyledCharacter& character : characters) {
         advances.push_back(AdvanceOf(character.code, font));
