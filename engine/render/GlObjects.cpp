@@ -4,19 +4,69 @@
 
 #include <GLES3/gl3.h>
 
+#include <fmt/format.h>
+
 #include <array>
+#include <string>
 
 namespace Engine {
 
 namespace {
 
-void Attach(GLuint program, GLenum stage, const char* source) {
+using GetParameter = void (*)(GLuint, GLenum, GLint*);
+using GetLog = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+
+/// What the compiler or the linker said about a shader or a program.
+std::string LogOf(GLuint object, GetParameter getParameter, GetLog getLog) {
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(std::max(length, 1), '\0');
+    getLog(object, GLsizei(log.size()), nullptr, log.data());
+    return log.substr(0, log.find_last_not_of(std::string_view("\0\n ", 3)) + 1);
+}
+
+bool Compile(GLuint shader, const char* source) {
     const std::array parts{"#version 300 es\nprecision highp float;\n", source};
-    const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    return isCompiled != 0;
+}
+
+/// A compiled shader, for as long as it takes to link it into a program.
+class Shader {
+public:
+    Shader(GLenum stage, const char* source) : _name(glCreateShader(stage)) {
+        if (!Compile(_name, source)) {
+            const std::string log = LogOf(_name, glGetShaderiv, glGetShaderInfoLog);
+            glDeleteShader(_name);
+            throw Error(fmt::format("The {} shader does not compile: {}",
+                                    stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+        }
+    }
+    Shader(const Shader&) = delete;
+    ~Shader() { glDeleteShader(_name); }
+
+    GLuint name() const { return _name; }
+
+private:
+    GLuint _name;
+};
+
+GLuint Link(const Shader& vertex, const Shader& fragment) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex.name());
+    glAttachShader(program, fragment.name());
+    glLinkProgram(program);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        const std::string log = LogOf(program, glGetProgramiv, glGetProgramInfoLog);
+        glDeleteProgram(program);
+        throw Error("A program does not link: " + log);
+    }
+    return program;
 }
 
 int SizeOf(const GlGeometry::Attribute& attribute) { return attribute.count * (attribute.type == GL_FLOAT ? 4 : 1); }
@@ -42,19 +92,8 @@ void GlTexture::Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) co
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, channels, GL_UNSIGNED_BYTE, pixels);
 }
 
-GlProgram::GlProgram(const char* vertexShader, const char* fragmentShader) : _name(glCreateProgram()) {
-    Attach(_name, GL_VERTEX_SHADER, vertexShader);
-    Attach(_name, GL_FRAGMENT_SHADER, fragmentShader);
-    glLinkProgram(_name);
-    GLint isLinked = 0;
-    glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-        std::array<char, 512> reason{};
-        glGetProgramInfoLog(_name, reason.size(), nullptr, reason.data());
-        glDeleteProgram(_name);
-        throw Error(std::string("A shader does not compile: ") + reason.data());
-    }
-}
+GlProgram::GlProgram(const char* vertexShader, const char* fragmentShader)
+    : _name(Link(Shader(GL_VERTEX_SHADER, vertexShader), Shader(GL_FRAGMENT_SHADER, fragmentShader))) {}
 
 GlProgram::~GlProgram() { glDeleteProgram(_name); }
 

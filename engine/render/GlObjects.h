@@ -34,7 +34,7 @@ private:
 
 class GlProgram {
 public:
-    /// The sources come without their version line. Throws when they do not compile.
+    /// The sources come without their version line. Throws, with the compiler's words, when they do not compile.
     GlProgram(const char* vertexShader, const char* fragmentShader);
     GlProgram(const GlProgram&) = delete;
     ~GlProgram();

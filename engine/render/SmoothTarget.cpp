@@ -1,12 +1,17 @@
 #include "engine/render/SmoothTarget.h"
 
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
 #include <GLES3/gl3.h>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
 namespace {
 
-/// Every OpenGL ES 3.0 has this many.
+/// What smooths edges well enough; a driver that offers fewer gets a plain picture.
 constexpr int kSamples = 4;
 
 GLint Query(GLenum name) {
@@ -15,11 +20,20 @@ GLint Query(GLenum name) {
     return value;
 }
 
-GLuint Attach(GLenum attachment, GLenum format, glm::ivec2 size) {
+int SamplesOffered() {
+    const GLint offered = Query(GL_MAX_SAMPLES);
+    if (offered >= kSamples) {
+        return kSamples;
+    }
+    Log::Info(fmt::format("The driver offers {} samples a pixel, so the scene's edges are not smoothed.", offered));
+    return 0;
+}
+
+GLuint Attach(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
@@ -29,17 +43,19 @@ GLuint Attach(GLenum attachment, GLenum format, glm::ivec2 size) {
 SmoothTarget::SmoothTarget(glm::ivec2 size) : _size(size), _plain(GLuint(Query(GL_DRAW_FRAMEBUFFER_BINDING))) {
     // Samples can only be resolved into their own format.
     const GLenum format = Query(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8;
+    const int samples = SamplesOffered();
     glGenFramebuffers(1, &_framebuffer);
     Begin();
-    _color = Attach(GL_COLOR_ATTACHMENT0, format, size);
-    _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    _color = Attach(GL_COLOR_ATTACHMENT0, format, samples, size);
+    _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
+    if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
+        Free();
+        throw Error(fmt::format("The scene's framebuffer of {} by {} pixels is not complete: status {:#x}.", size.x,
+                                size.y, status));
+    }
 }
 
-SmoothTarget::~SmoothTarget() {
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_color);
-    glDeleteRenderbuffers(1, &_depth);
-}
+SmoothTarget::~SmoothTarget() { Free(); }
 
 void SmoothTarget::Begin() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer); }
 
@@ -48,6 +64,13 @@ void SmoothTarget::Resolve(glm::ivec2 corner) const {
     glBlitFramebuffer(corner.x, corner.y, _size.x, _size.y, corner.x, corner.y, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+}
+
+void SmoothTarget::Free() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_color);
+    glDeleteRenderbuffers(1, &_depth);
 }
 
 } // namespace Engine

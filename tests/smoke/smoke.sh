@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on a display of its own, starts a match with the mouse and closes the window.
+# Starts the real game on a display of its own, sees the world drawn, starts a match with the mouse and closes the
+# window.
 # Usage: smoke.sh TIPTOE WINDOW_PROBE
 set -euo pipefail
 tiptoe=$1
@@ -40,10 +41,13 @@ has_window() {
     window=$(xdotool search --onlyvisible --name Tiptoe)
 }
 
-# The menu is known by its green play button, a match by the dark violet plate of its cage counter.
+# The menu is known by its green play button and the blue sky of the world behind it, a match by the dark violet
+# plate of its cage counter.
 play_button=(105 400)
+sky=(250 90)
 cage_counter=(225 50)
 shows_menu() { read_pixel "${play_button[@]}" && ((green > red + 50 && green > blue + 50)); }
+shows_world() { read_pixel "${sky[@]}" && ((blue > red + 60)); }
 shows_match() { read_pixel "${cage_counter[@]}" && ((blue > green && red > green && blue < 160)); }
 
 # A window takes no clicks while it fades in, so this may take several.
@@ -63,6 +67,7 @@ export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=$folder
 game=$!
 await "the window" has_window
 await "the menu" shows_menu
+await "the world behind the menu" shows_world
 shows_match && fail "the menu passes for a match"
 await "the play button to take a click" click_play
 await "the match" shows_match

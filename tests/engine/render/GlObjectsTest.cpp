@@ -1,0 +1,40 @@
+#include "engine/render/GlObjects.h"
+#include "engine/core/Error.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/render/SmoothTarget.h"
+
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr auto kVertexShader = "void main() { gl_Position = vec4(0.0); }";
+
+/// With a context of its own, as the display gives the renderer.
+class GlObjectsTest : public testing::Test {
+protected:
+    GlWindow window{GlWindow::Kind::OffScreen, "", glm::ivec2(8)};
+};
+
+TEST_F(GlObjectsTest, AShaderThatDoesNotCompileIsReportedWithTheCompilersWords) {
+    constexpr auto kFaulty = "out vec4 result; void main() { result = vec4(lightLevel); }";
+    EXPECT_THAT([&] { GlProgram(kVertexShader, kFaulty); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("fragment shader"), HasSubstr("lightLevel"))));
+}
+
+TEST_F(GlObjectsTest, AFramebufferThatIsNotCompleteIsReported) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    EXPECT_THAT([&] { SmoothTarget({largest + 1, 1}); }, ThrowsMessage<Error>(HasSubstr("not complete")));
+}
+
+} // namespace
+
+} // namespace Testing
