@@ -37,7 +37,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 WindowDisplay::WindowDisplay(const std::string& title, glm::ivec2 size)
     : _window(GlWindow::Kind::OnScreen, title, size) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) { isQuitSignalled = 1; });
     }
     SDL_SetWindowMinimumSize(_window.handle(), 120, 160);

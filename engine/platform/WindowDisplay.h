@@ -10,7 +10,7 @@ namespace Engine {
 struct Bitmap;
 
 /// A resizable desktop window. One wider than 3:4 gets bars at its sides.
-/// Closing it, SIGINT and SIGTERM ask the engine to quit.
+/// Closing it, SIGINT, SIGTERM and SIGHUP (its terminal is gone) ask the engine to quit.
 class WindowDisplay final : public Display {
 public:
     /// A size of 0 fits the desktop. Throws when there is no display or no OpenGL.

@@ -59,7 +59,7 @@ TEST_F(WindowDisplayTest, PastesOnlyWithTheControlKey) {
 }
 
 TEST_F(WindowDisplayTest, ClosingAndSignalsAskForTheOrderlyQuit) {
-    for (const int signal : {SIGINT, SIGTERM, 0}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, 0}) {
         StartEngine();
         RunFrames();
         ASSERT_FALSE(runtime->exitStatus()) << signal;
