@@ -23,8 +23,14 @@ void KeyValueStore::Clear() {
 }
 
 void KeyValueStore::Commit() {
-    if (!_changes.empty() && Persist(_changes)) {
+    if (_changes.empty()) {
+        return;
+    }
+    if (Persist(_changes)) {
         _changes.clear();
+        _isFailing = false;
+    } else if (!std::exchange(_isFailing, true)) {
+        commitFailed.Notify();
     }
 }
 

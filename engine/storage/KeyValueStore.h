@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Signal.h"
 
 #include <optional>
 
@@ -29,6 +30,15 @@ public:
     /// Makes the writes since the last commit last. When that fails they stay pending for the next one.
     void Commit();
 
+    /// The last commit failed, and its writes are pending.
+    bool isFailing() const { return _isFailing; }
+
+    /// Called when a commit fails after one that succeeded, so once for each spell of failures.
+    Signal<> commitFailed;
+
+    /// Where a damaged save was moved aside as the store opened; empty when none was.
+    virtual std::string damagedCopy() const { return {}; }
+
 protected:
     /// Adds a value that is stored already.
     void Restore(std::string_view key, std::string text) { _values[key] = std::move(text); }
@@ -39,6 +49,7 @@ protected:
 private:
     OrderedMap<std::string, std::string> _values;
     Changes _changes;
+    bool _isFailing = false;
 };
 
 } // namespace Engine

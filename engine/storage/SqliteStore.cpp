@@ -17,22 +17,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How long a commit waits for another program's write to end, when the last one succeeded.
+constexpr int kBusyWaitMilliseconds = 250;
+
 struct DatabaseError : Error {
     DatabaseError(const char* message, int resultCode) : Error(message), code(resultCode) {}
 
-    /// The file is at fault, not the disk. A plain error is what a table of another shape gives.
-    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// The file is at fault, not the disk. A table of another shape gives plain errors, constraints and mismatches.
+    bool meansDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+               code == SQLITE_MISMATCH;
+    }
+
+    /// The file, or one beside it, may not be written.
+    bool meansReadOnly() const { return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM; }
 
     int code;
 };
 
 } // namespace
 
-/// Keeps other processes off the save. The system lifts it however this one ends.
+/// Keeps other processes off the save. It is held on the save itself, which nothing else deletes while the game runs,
+/// and which SQLite locks by other means. The system lifts it however this process ends.
 class SqliteStore::FileLock {
 public:
-    explicit FileLock(const std::string& savePath)
-        : _file(open((savePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    explicit FileLock(const std::string& savePath) : _file(open(savePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
         if (_file < 0) {
             throw Error(fmt::format("The save {} cannot be written: {}.", savePath, std::strerror(errno)));
         }
@@ -78,6 +87,9 @@ public:
         return rows;
     }
 
+    /// How long a statement waits while another connection writes.
+    void WaitWhenBusy(int milliseconds) const { sqlite3_busy_timeout(_handle.get(), milliseconds); }
+
     /// Harmless outside a transaction.
     void RollBack() const { sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
@@ -117,7 +129,8 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
             Open();
         } catch (const DatabaseError& error) {
             if (isFresh || !error.meansDamage()) {
-                throw Error(fmt::format("The save {} cannot be opened: {}.", _path, error.what()));
+                const char* failure = error.meansReadOnly() ? "written" : "opened";
+                throw Error(fmt::format("The save {} cannot be {}: {}.", _path, failure, error.what()));
             }
             _database->LeaveFilesAlone();
             _database.reset();
@@ -136,44 +149,60 @@ void SqliteStore::Open() {
         throw DatabaseError("the file is damaged", SQLITE_CORRUPT);
     }
     _database->Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    // A store of another shape, or a file that may only be read, would fail every commit of the session.
+    _database->WaitWhenBusy(kBusyWaitMilliseconds);
+    Write({{"", ""}});
+    _database->RollBack();
     for (Database::Row& row : _database->Run("SELECT key, value FROM store ORDER BY rowid")) {
         Restore(row[0], std::move(row[1]));
     }
 }
 
-void SqliteStore::MoveAside() const {
+void SqliteStore::Write(const Changes& changes) const {
+    _database->Run("BEGIN IMMEDIATE");
+    for (const auto& [key, text] : changes) {
+        if (text) {
+            _database->Run("INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+                           {key, *text});
+        } else {
+            _database->Run("DELETE FROM store WHERE key = ?1", {key});
+        }
+    }
+}
+
+void SqliteStore::MoveAside() {
     std::string aside = _path + ".damaged";
     for (int number = 2; fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged{}", _path, number);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code problem;
         if (fs::exists(_path + suffix)) {
-            fs::rename(_path + suffix, aside + suffix);
+            fs::rename(_path + suffix, aside + suffix, problem);
+        }
+        if (problem) {
+            throw Error(fmt::format("The save {} is damaged and cannot be moved aside: {}.", _path, problem.message()));
         }
     }
+    _lock = std::make_unique<FileLock>(_path);
+    _damagedCopy = aside;
     Log::Warning(fmt::format("The save is damaged. It has been moved to {}, and the game starts fresh.", aside));
 }
 
 bool SqliteStore::Persist(const Changes& changes) {
     try {
-        _database->Run("BEGIN IMMEDIATE");
-        for (const auto& [key, text] : changes) {
-            if (text) {
-                _database->Run("INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
-                               {key, *text});
-            } else {
-                _database->Run("DELETE FROM store WHERE key = ?1", {key});
-            }
-        }
+        // Once a commit has failed, the next ones try every frame and should not hold the frame up.
+        _database->WaitWhenBusy(isFailing() ? 0 : kBusyWaitMilliseconds);
+        Write(changes);
         _database->Run("COMMIT");
-        _isFailing = false;
+        return true;
     } catch (const DatabaseError& error) {
         _database->RollBack();
-        if (!std::exchange(_isFailing, true)) {
+        if (!isFailing()) {
             Log::Error(fmt::format("Progress cannot be saved to {}: {}. The last save is kept.", _path, error.what()));
         }
+        return false;
     }
-    return !_isFailing;
 }
 
 } // namespace Engine

@@ -12,23 +12,28 @@ std::string DefaultDataFolder(std::string_view name);
 /// A store in one SQLite file. A commit that returns is on the disk; one that fails leaves the last good save whole.
 class SqliteStore final : public KeyValueStore {
 public:
-    /// Opens or creates the save, with its folder. A damaged one is moved aside, with a warning, and a fresh one begun.
-    /// Throws when the folder cannot be written or another process has the save open.
+    /// Opens or creates the save, with its folder. A damaged one, or one whose table has another shape, is moved aside,
+    /// with a warning, and a fresh one begun. Throws when the save or its folder cannot be written, a damaged save
+    /// cannot be moved, or another process has the save open.
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
+
+    std::string damagedCopy() const override { return _damagedCopy; }
 
 private:
     class Database;
     class FileLock;
 
     void Open();
-    void MoveAside() const;
+    /// Begins a transaction with the changes; the caller commits or rolls back.
+    void Write(const Changes& changes) const;
+    void MoveAside();
     bool Persist(const Changes& changes) override;
 
     std::string _path;
+    std::string _damagedCopy;
     std::unique_ptr<FileLock> _lock;
     std::unique_ptr<Database> _database;
-    bool _isFailing = false;
 };
 
 } // namespace Engine

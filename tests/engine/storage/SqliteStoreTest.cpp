@@ -2,10 +2,15 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -14,6 +19,78 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::ThrowsMessage;
+
+namespace fs = std::filesystem;
+
+/// Runs SQL on a file as another program would, through a connection of its own.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& path) { sqlite3_open(path.c_str(), &_handle); }
+    ~OtherProgram() {
+        if (_release.joinable()) {
+            _release.join();
+        }
+        sqlite3_close(_handle);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void Run(const char* sql) const {
+        ASSERT_EQ(sqlite3_exec(_handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+
+    /// Ends the write that `Run("BEGIN IMMEDIATE")` began, after a while, on a thread of its own.
+    void CommitAfter(std::chrono::milliseconds delay) {
+        _release = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            Run("COMMIT");
+        });
+    }
+
+private:
+    sqlite3* _handle = nullptr;
+    std::thread _release;
+};
+
+/// What `open` throws when run by a user to whom the permissions of files apply, as they don't to root: its message,
+/// marked when it is no `Error` of ours.
+std::string ThrownAsAnotherUser(const std::string& folder, const std::function<void()>& open) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        fs::permissions(fs::path(folder).parent_path(), fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            chown(entry.path().c_str(), kNobody, kNobody);
+        }
+        chown(folder.c_str(), kNobody, kNobody);
+    }
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string message = "nothing";
+        if (geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0)) {
+            try {
+                open();
+            } catch (const Error& error) {
+                message = error.what();
+            } catch (const std::exception& error) {
+                message = std::string("foreign: ") + error.what();
+            }
+        }
+        write(ends[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string message;
+    std::array<char, 512> buffer{};
+    for (ssize_t count = 0; (count = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        message.append(buffer.data(), std::size_t(count));
+    }
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return message;
+}
 
 class SqliteStoreTest : public testing::Test {
 protected:
@@ -86,20 +163,96 @@ TEST_F(SqliteStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     }
 }
 
-TEST_F(SqliteStoreTest, ADamagedSaveIsMovedAsideNeverOverwritten) {
-    for (const char* suffix : {".damaged", ".damaged2"}) {
-        folder.Write("new/save.db", std::string(5000, '?'));
-        EXPECT_THAT(Saved(), testing::IsEmpty());
-        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(path + suffix)));
-        EXPECT_EQ(std::filesystem::file_size(path + suffix), 5000U);
+TEST_F(SqliteStoreTest, ADamagedOrReshapedSaveIsMovedAsideNeverOverwritten) {
+    const std::vector<std::string> saves{
+        std::string(5000, '?'),
+        "CREATE TABLE store (key TEXT, value TEXT); INSERT INTO store VALUES ('gold', '5')",
+        "CREATE VIEW store AS SELECT 'gold' AS key, '5' AS value",
+        "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL, owner TEXT NOT NULL)",
+    };
+    for (std::size_t number = 1; const std::string& save : saves) {
+        if (save.starts_with("CREATE")) {
+            fs::create_directories(fs::path(path).parent_path());
+            OtherProgram(path).Run(save.c_str());
+        } else {
+            folder.Write("new/save.db", save);
+        }
+        const std::uintmax_t size = fs::file_size(path);
+        const std::string aside = path + ".damaged" + (number++ == 1 ? "" : std::to_string(number - 1));
+        {
+            SqliteStore store(path);
+            EXPECT_EQ(store.values().size(), 0U) << save;
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(aside))) << save;
+            EXPECT_EQ(store.damagedCopy(), aside);
+            store.Set("gold", "7");
+            store.Commit();
+        }
+        EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "7"))) << save;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << save;
+        EXPECT_EQ(fs::file_size(aside), size);
+        fs::remove(path);
     }
 }
 
 TEST_F(SqliteStoreTest, RefusesASaveInUseAndAFolderThatCannotBeWritten) {
     const SqliteStore first(path);
+    fs::remove(path + ".lock"); // Whatever is deleted beside the save, it stays in use.
     EXPECT_THAT([&] { Saved(); }, ThrowsMessage<Error>(HasSubstr("another copy")));
     path += "/below/a/file";
     EXPECT_THAT([&] { Saved(); }, ThrowsMessage<Error>(HasSubstr("cannot be written")));
+}
+
+TEST_F(SqliteStoreTest, RefusesASaveThatCannotBeWrittenOrMovedAside) {
+    const std::string saves = folder.path() + "/new";
+    {
+        SqliteStore store(path);
+        store.Set("gold", "500");
+        store.Commit();
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_THAT(ThrownAsAnotherUser(saves, [&] { Saved(); }),
+                testing::AllOf(HasSubstr(path), HasSubstr("cannot be written")));
+
+    fs::remove(path);
+    folder.Write("new/save.db", "not a save");
+    folder.Write("new/save.db.lock", "");
+    fs::permissions(saves, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_THAT(ThrownAsAnotherUser(saves, [&] { Saved(); }),
+                testing::AllOf(testing::StartsWith("The save " + path + " is damaged"),
+                               HasSubstr("cannot be moved aside"), testing::Not(HasSubstr("\n"))));
+    EXPECT_EQ(fs::file_size(path), 10U);
+}
+
+TEST_F(SqliteStoreTest, WaitsBrieflyForAnotherProgramsWriteAndKeepsWhatIsPendingBeyondThat) {
+    using std::chrono::milliseconds;
+    {
+        SqliteStore store(path);
+        int failures = 0;
+        store.commitFailed.Add([&] { ++failures; });
+        for (const int spell : {1, 2}) {
+            OtherProgram brief(path);
+            brief.Run("BEGIN IMMEDIATE");
+            brief.CommitAfter(milliseconds(20));
+            store.Set("gold", "500");
+            store.Commit();
+            EXPECT_FALSE(store.isFailing());
+
+            OtherProgram writer(path);
+            writer.Run("BEGIN IMMEDIATE");
+            store.Set("gold", std::to_string(spell));
+            const auto start = std::chrono::steady_clock::now();
+            store.Commit();
+            EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(200));
+            store.Commit();
+            EXPECT_TRUE(store.isFailing());
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("database is locked")));
+            writer.Run("COMMIT");
+            store.Commit();
+            EXPECT_FALSE(store.isFailing());
+            EXPECT_EQ(failures, spell);
+        }
+    }
+    EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "2")));
 }
 
 } // namespace
