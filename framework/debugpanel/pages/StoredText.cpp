@@ -81,6 +81,16 @@ Readable Unescaped(std::string_view indented) {
     return readable;
 }
 
+/// The bytes of `before` that an edit into `after` changed, from `begin` to `end`.
+void FindChange(std::string_view before, std::string_view after, std::size_t& begin, std::size_t& end) {
+    begin = std::size_t(std::ranges::mismatch(before, after).in1 - before.begin());
+    end = before.size();
+    for (std::size_t kept = 0;
+         end > begin && after.size() - kept > begin && before[end - 1] == after[after.size() - kept - 1]; ++kept) {
+        --end;
+    }
+}
+
 /// Widens the bytes from `begin` to `end` to whole escapes.
 void WidenToEscapes(const Readable& readable, std::size_t& begin, std::size_t& end) {
     while (begin > 0 && readable.sources[begin] == readable.sources[begin - 1]) {
@@ -98,15 +108,11 @@ std::string ReadableText(std::string_view stored) { return Unescaped(Reformatted
 std::string EditedText(std::string_view stored, std::string_view edited) {
     const std::string indented = Reformatted(stored, "\t");
     const Readable shown = Unescaped(indented);
-    const std::string_view before = shown.text;
-    std::size_t begin = std::size_t(std::ranges::mismatch(before, edited).in1 - before.begin());
-    std::size_t end = before.size();
-    while (end > begin && edited.size() - (before.size() - end) > begin &&
-           before[end - 1] == edited[edited.size() - (before.size() - end) - 1]) {
-        --end;
-    }
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    FindChange(shown.text, edited, begin, end);
     WidenToEscapes(shown, begin, end);
-    const std::size_t kept = before.size() - end;
+    const std::size_t kept = shown.text.size() - end;
     std::string text = indented.substr(0, shown.sources[begin]);
     text.append(edited.substr(begin, edited.size() - kept - begin)).append(indented.substr(shown.sources[end]));
     return Reformatted(text, {});
