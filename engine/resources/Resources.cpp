@@ -155,7 +155,9 @@ std::shared_ptr<Asset> Resources::LoadFile(std::string_view path, const std::str
         _loaded.emplace(fileName, asset);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("{}: {}", fileName, error.what()));
-        _faultyFiles.push_back(fileName);
+        if (std::ranges::count(_faultyFiles, fileName) == 0) {
+            _faultyFiles.push_back(fileName);
+        }
     }
     _loading.pop_back();
     return asset;

@@ -96,6 +96,7 @@ TEST_F(ResourcesTest, AFaultyTemplateIsReportedWithItsFileAndPlace) {
         EXPECT_FALSE(Resources::Get().Load<Template>("bad"));
         EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr("bad.prefab.json: "), HasSubstr(message))));
     }
+    EXPECT_THAT(Resources::Get().faultyFiles(), testing::ElementsAre("bad.prefab.json"));
 }
 
 } // namespace
