@@ -3,10 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/kernel/QVManager.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
+#include "framework/presentation/dialog/DialogNotifyInfo.h"
+#include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/uikit/Ui.h"
 #include "framework/presentation/window/IWindowCommon.h"
 #include "game/state/GameManager.h"
 #include "game/state/LocalKey.h"
@@ -26,7 +30,25 @@ void Loading::initComplete() {
     qv::window().ShowWindow(LocalKey::Window::LayerMain);
     qv::window().OpenUIFormSuccess.Add({this, &Loading::onOpenUIFormSuccess});
     qv::window().OpenUIFormFailure.Add({this, &Loading::onOpenUIFormFailure});
+    TellOfTheSave();
 }
+
+void Loading::TellOfTheSave() {
+    KeyValueStore& store = KeyValueStore::Get();
+    store.commitFailed.Add({this, &Loading::onSaveFailed});
+    if (store.isFailing()) {
+        onSaveFailed();
+    }
+    if (const std::string aside = store.damagedCopy(); !aside.empty()) {
+        cfg::DialogNotifyInfo info;
+        // The dialog looks its text up, and a text that is no key stands as it is.
+        info.SContent = qv::language().Get("Save was damaged", aside);
+        info.BNeedSelect = false;
+        qv::ui::ShowDialogNotify(info);
+    }
+}
+
+void Loading::onSaveFailed() { qv::ui::Tip(qv::language().Get("Progress cannot be saved")); }
 
 void Loading::onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& /*e*/) {
     StopWatchingTheFirstWindow();

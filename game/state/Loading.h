@@ -10,7 +10,8 @@ class ShowWindowSuccessEventArgs;
 } // namespace QV
 
 /// The first scene's component: it starts the framework and then opens the menu. Start-up fails when the menu, or
-/// anything loaded on the way to it, cannot be loaded.
+/// anything loaded on the way to it, cannot be loaded. It tells the player of a damaged save at start, and whenever
+/// saving starts to fail.
 class Loading final : public Component {
 private:
     void OnCreate() override;
@@ -20,6 +21,8 @@ private:
     void onOpenUIFormFailure(const QV::ShowWindowFailureEventArgs& e);
     void StopWatchingTheFirstWindow();
     static void FailStartUp(const std::string& cause);
+    void TellOfTheSave();
+    void onSaveFailed();
     void onGameClose(QV::TEventArgs& e);
 
     REFLECTED

@@ -1,8 +1,10 @@
 #include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "framework/presentation/language/ILanguageCommon.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "game/state/SaveManager.h"
 #include "game/util/MathUtil.h"
+#include "tests/game/WholeGameTest.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace Testing {
@@ -10,6 +12,7 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 TEST(LevelRulesTest, TheMatchGrowsWithTheLevelUpToItsCaps) {
@@ -111,6 +114,67 @@ TEST_F(GameConfigTest, ValuesThatMakeNoSenseAreLoggedAndReadAsTheirDefaults) {
                                                                 testing::HasSubstr("GameConfig.speed = -1"),
                                                                 testing::HasSubstr("GameConfig.player_rank = 10.5"),
                                                                 testing::HasSubstr("GameConfig.player_skin_num = 0")));
+}
+
+/// A store whose commits fail while it is told to, and that may have found a damaged save.
+class BrittleStore final : public KeyValueStore {
+public:
+    bool isBroken = false;
+    std::string aside;
+
+    std::string damagedCopy() const override { return aside; }
+
+private:
+    bool Persist(const Changes& /*changes*/) override { return !isBroken; }
+};
+
+class SaveNoticeTest : public WholeGameTest {
+protected:
+    void Configure(Platform& platform) override {
+        WholeGameTest::Configure(platform);
+        platform.store = &brittle;
+    }
+
+    /// How many tips open while frames run for that long, after a change to the save.
+    int TipsAfterAWrite(double seconds = 2) {
+        qv::localStorage().SetObject("game_level", ++level);
+        int opened = 0;
+        for (bool wasOpen = IsOpen("QVTip"); seconds > 0; seconds -= kFrameTime) {
+            RunFrames();
+            opened += !wasOpen && IsOpen("QVTip") ? 1 : 0;
+            wasOpen = IsOpen("QVTip");
+        }
+        return opened;
+    }
+
+    BrittleStore brittle;
+    int level = 1;
+};
+
+TEST_F(SaveNoticeTest, APlayerIsToldOnceForEachSpellOfFailedSaves) {
+    EXPECT_EQ(TipsAfterAWrite(), 0);
+    brittle.isBroken = true;
+    EXPECT_EQ(TipsAfterAWrite(0.5), 1);
+    EXPECT_EQ(TextOf("TxtContent"), qv::language().Get("Progress cannot be saved"));
+    EXPECT_THAT(TextOf("TxtContent"), testing::StartsWith("Your progress"));
+    EXPECT_EQ(TipsAfterAWrite(), 0);
+    brittle.isBroken = false;
+    EXPECT_EQ(TipsAfterAWrite(), 0);
+    brittle.isBroken = true;
+    EXPECT_EQ(TipsAfterAWrite(), 1);
+}
+
+TEST_F(SaveNoticeTest, APlayerIsToldOfADamagedSaveAtStart) {
+    for (const bool isDamaged : {false, true}) {
+        brittle.aside = isDamaged ? "/saves/save.db.damaged" : "";
+        StartGame();
+        EXPECT_EQ(IsOpen("DialogNotify"), isDamaged);
+    }
+    EXPECT_THAT(TextOf("TextContent"), testing::AllOf(HasSubstr("damaged"), HasSubstr("/saves/save.db.damaged")));
+    Click("BtnConfirm");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen("DialogNotify"));
+    EXPECT_TRUE(IsOpen(LocalKey::Window::LayerMain));
 }
 
 } // namespace
