@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Type.h"
 
 #include <mutex>
 
@@ -51,13 +50,6 @@ std::size_t Object::liveCount() {
     const std::scoped_lock lock(slotMutex);
     return objectCount;
 }
-
-const Type& Object::StaticType() {
-    static const Type* const type = new Type(typeid(Object), TypeKind::Class, {});
-    return *type;
-}
-
-std::string Object::ToString() const { return GetType().fullName(); }
 
 void Object::SwapIdentity(Object& other) {
     std::swap(_objectId, other._objectId);

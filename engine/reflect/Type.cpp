@@ -102,6 +102,14 @@ Type::Type(const std::type_info& info, TypeKind kind, const TypeOperations& oper
     : _info(info), _fullName(FullName(info)), _name(_fullName.substr(_fullName.rfind('.', _fullName.find('<')) + 1)),
       _kind(kind), _operations(operations), _element(element) {}
 
+// The root of every reflected class. Its type is described here, with the rest of reflection.
+const Type& Object::StaticType() {
+    static const Type* const type = new Type(typeid(Object), TypeKind::Class, {});
+    return *type;
+}
+
+std::string Object::ToString() const { return GetType().fullName(); }
+
 std::span<const Type* const> Type::classes() {
     static const std::vector<const Type*> sorted = [] {
         std::vector<const Type*> types;
