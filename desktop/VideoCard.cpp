@@ -1,9 +1,9 @@
 #include "desktop/VideoCard.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
-#include "engine/runtime/Time.h"
+#include "engine/scene/Template.h"
 
 #include <cmath>
 

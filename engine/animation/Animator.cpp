@@ -2,8 +2,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>

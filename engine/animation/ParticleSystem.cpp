@@ -1,9 +1,9 @@
 #include "engine/animation/ParticleSystem.h"
 
 #include "engine/core/RandomSource.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/solid/ScenePass.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "engine/animation/Tween.h"
 
 #include "engine/core/RandomSource.h"
+#include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Time.h"
 
 #include <cmath>
 #include <functional>

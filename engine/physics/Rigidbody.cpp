@@ -1,9 +1,9 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/detail/Contact.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>

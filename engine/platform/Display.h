@@ -12,7 +12,8 @@ enum class Key { Backspace, Delete, Left, Right, Home, End, Submit, Paste };
 
 /// Something the user did. Positions are screen pixels, with y up.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Key };
+    /// `Quit` asks for the orderly quit: the window was closed, or the program was told to stop.
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Key, Quit };
     static constexpr int kMouse = -1;
 
     Kind kind = Kind::PointerMove;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/platform/Bitmap.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/GlWindow.h"
-#include "engine/render/Bitmap.h"
 
 namespace Engine {
 

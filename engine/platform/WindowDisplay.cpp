@@ -1,8 +1,7 @@
 #include "engine/platform/WindowDisplay.h"
 
+#include "engine/platform/Bitmap.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Bitmap.h"
-#include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
 
@@ -59,7 +58,7 @@ void WindowDisplay::Pace(int framesPerSecond) {
 void WindowDisplay::Poll(std::vector<InputEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
-            Runtime::Get().Quit();
+            events.push_back({.kind = Kind::Quit});
         } else if (event.type == SDL_WINDOWEVENT) {
             Measure();
         } else if (auto input = Translate(event)) {
@@ -68,7 +67,7 @@ void WindowDisplay::Poll(std::vector<InputEvent>& events) {
     }
     if (isQuitSignalled) {
         isQuitSignalled = 0;
-        Runtime::Get().Quit();
+        events.push_back({.kind = Kind::Quit});
     }
 }
 

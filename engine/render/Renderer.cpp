@@ -14,6 +14,9 @@ namespace {
 
 constexpr Color kBarColor = Color::FromBytes(36, 29, 61);
 
+// Every frame is drawn, whether or not anything has been shown yet.
+[[maybe_unused]] const bool kMadeAtStart = Runtime::MakeAtStart<Renderer>();
+
 void Clear(Color color, GLbitfield buffers) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(buffers);

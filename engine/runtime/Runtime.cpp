@@ -1,11 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Input.h"
 #include "engine/reflect/Value.h"
-#include "engine/render/Renderer.h"
 #include "engine/runtime/Core.h"
-#include "engine/runtime/Time.h"
+#include "engine/runtime/Input.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <fmt/format.h>
@@ -37,7 +36,9 @@ Runtime::Runtime(Platform platform) : _platform(std::move(platform)), _core(std:
     _core->times.lastClockReading = _platform.clock->MonotonicSeconds();
     theRuntime = this;
     Use<Input>();
-    Use<Renderer>();
+    for (void (*make)() : SystemsMadeAtStart()) {
+        make();
+    }
 }
 
 Runtime::~Runtime() {
@@ -116,6 +117,11 @@ void Runtime::Shutdown() {
 std::size_t Runtime::NewSystemSlot() {
     static std::size_t count = 0;
     return count++;
+}
+
+std::vector<void (*)()>& Runtime::SystemsMadeAtStart() {
+    static std::vector<void (*)()> makers;
+    return makers;
 }
 
 System& Runtime::AddSystem(std::size_t slot, std::unique_ptr<System> system) {

@@ -37,6 +37,13 @@ public:
         return static_cast<T&>(system ? *system : runtime.AddSystem(slot, std::make_unique<T>()));
     }
 
+    /// Has every engine make a `T` at its start, for a system that runs each frame before anything asks for it. Meant
+    /// to initialise a constant of the system's source file; the systems are made in the order they were given.
+    template <std::derived_from<System> T> static bool MakeAtStart() {
+        SystemsMadeAtStart().push_back([] { Use<T>(); });
+        return true;
+    }
+
     const Platform& platform() const { return _platform; }
 
     /// Runs one frame over the time that the clock has advanced since the last.
@@ -61,6 +68,7 @@ public:
 
 private:
     static std::size_t NewSystemSlot();
+    static std::vector<void (*)()>& SystemsMadeAtStart();
     System* FindSystem(std::size_t slot) const { return slot < _slots.size() ? _slots[slot] : nullptr; }
     System& AddSystem(std::size_t slot, std::unique_ptr<System> system);
     void RunPhase(Phase phase);

@@ -1,8 +1,9 @@
 // The ways from anywhere to the parts of the running engine.
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Core.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
+#include "engine/scene/Layers.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ KeyValueStore& KeyValueStore::Get() { return *Runtime::Get().platform().store; }
 Resources& Resources::Get() { return TheCore().resources; }
 SceneManager& SceneManager::Get() { return TheCore().scenes; }
 Scheduler& Scheduler::Get() { return TheCore().scheduler; }
+std::vector<std::string>& Layers::names() { return TheCore().layerNames; }
 
 float Random::value() { return TheCore().random.value(); }
 float Random::Range(float min, float max) { return TheCore().random.Range(min, max); }

@@ -1,12 +1,11 @@
 #include "engine/scene/Layers.h"
 
 #include "engine/core/Error.h"
-#include "engine/runtime/Core.h"
 
 namespace Engine::Layers {
 
 int Index(std::string_view name) {
-    std::vector<std::string>& names = Runtime::Get().core().layerNames;
+    std::vector<std::string>& names = Layers::names();
     const auto index = int(std::ranges::find(names, name) - names.begin());
     if (index == kCount) {
         throw Error("There is no free layer for \"" + std::string(name) + "\".");

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -18,7 +20,8 @@ inline constexpr int kIgnoreRaycast = 1; ///< "Ignore Raycast"
 inline constexpr int kUI = 2;            ///< "UI"
 inline constexpr LayerMask kAll = ~LayerMask{0};
 
-int Index(std::string_view name); ///< Throws when all layers are taken.
+int Index(std::string_view name);  ///< Throws when all layers are taken.
+std::vector<std::string>& names(); ///< The running engine's, by number.
 LayerMask Mask(std::initializer_list<std::string_view> names);
 
 constexpr bool Contains(LayerMask mask, int layer) { return ((mask >> layer) & 1U) != 0; }

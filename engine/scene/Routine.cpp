@@ -1,7 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/RunningRoutine.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/RunningRoutine.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scheduler.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 
 namespace Engine {
 

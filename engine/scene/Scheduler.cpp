@@ -1,7 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 

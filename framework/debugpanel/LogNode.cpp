@@ -1,7 +1,7 @@
 #include "framework/debugpanel/LogNode.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
-#include "engine/runtime/Time.h"
 #include "framework/kernel/pools/ReferencePool.h"
 
 namespace QV::DebugPanel {

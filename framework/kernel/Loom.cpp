@@ -1,7 +1,7 @@
 #include "framework/kernel/Loom.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "framework/kernel/QVManager.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"

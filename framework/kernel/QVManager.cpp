@@ -1,9 +1,9 @@
 #include "framework/kernel/QVManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Time.h"
 #include "framework/debugpanel/DebugModule.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/ModuleEntry.h"

@@ -1,9 +1,9 @@
 #include "game/actors/prefab_hide.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/window/IWindowCommon.h"
 #include "game/actors/prefab_steps.h"

@@ -1,7 +1,7 @@
 #include "game/map/DoorView.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/runtime/Time.h"
 #include "game/actors/prefab_hide.h"
 #include "game/actors/prefab_player.h"
 #include "game/sight/LayerUtils.h"

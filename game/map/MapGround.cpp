@@ -1,6 +1,6 @@
 #include "game/map/MapGround.h"
 
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "game/map/prefab_map.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 #include "framework/kernel/Loom.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "game/actors/prefab_hide.h"

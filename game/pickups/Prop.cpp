@@ -1,6 +1,6 @@
 #include "game/pickups/Prop.h"
 
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "game/actors/prefab_player.h"
 #include "game/map/prefab_map.h"

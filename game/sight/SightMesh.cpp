@@ -1,8 +1,8 @@
 #include "game/sight/SightMesh.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/sight/LayerUtils.h"
 

@@ -1,8 +1,8 @@
 #include "game/util/MathUtil.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
 #include "engine/core/RandomSource.h"
-#include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
 
 #include <fmt/format.h>

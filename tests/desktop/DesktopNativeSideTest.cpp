@@ -1,6 +1,6 @@
 #include "desktop/DesktopNativeSide.h"
+#include "engine/core/Time.h"
 #include "engine/platform/VirtualDisplay.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/kernel/qv.h"

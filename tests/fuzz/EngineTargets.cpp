@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "tests/fuzz/Sandbox.h"

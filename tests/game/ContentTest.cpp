@@ -3,7 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/flat/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"

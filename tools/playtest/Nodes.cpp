@@ -1,7 +1,7 @@
 #include "tools/playtest/Nodes.h"
 
 #include "engine/core/Error.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"

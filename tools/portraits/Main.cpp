@@ -2,9 +2,9 @@
 #include "engine/platform/VirtualDisplay.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <fmt/format.h>

@@ -1,9 +1,9 @@
 #include "engine/navigation/detail/NavWorld.h"
 
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/detail/Route.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Time.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/solid/Camera.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Transform.h"
 
 #include <glm/ext/matrix_clip_space.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
+#include "engine/platform/Bitmap.h"
 #include "engine/render/solid/Material.h"
 #include "engine/render/solid/Mesh.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/canvas/Canvas.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/solid/Camera.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/DrawOrder.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/flat/Painter.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/GraphicRaycaster.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/events/EventRouter.h"
 
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace Engine {

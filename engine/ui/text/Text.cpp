@@ -1,9 +1,9 @@
 #include "engine/ui/text/Text.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/flat/Font.h"
 #include "engine/render/flat/Painter.h"
-#include "engine/runtime/Time.h"
 
 #include <limits>
 

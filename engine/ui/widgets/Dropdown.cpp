@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/Dropdown.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"

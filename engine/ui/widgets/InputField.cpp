@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/InputField.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/Selectable.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "framework/debugpanel/components/DragableUI.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 
 namespace QV::DebugPanel {
 

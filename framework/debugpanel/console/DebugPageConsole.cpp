@@ -1,7 +1,7 @@
 #include "framework/debugpanel/console/DebugPageConsole.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/debugpanel/list/ScrollOnlyVisible.h"
 #include "framework/kernel/ModuleEntry.h"

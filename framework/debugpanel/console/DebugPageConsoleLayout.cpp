@@ -1,4 +1,4 @@
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/layout/LayoutElement.h"

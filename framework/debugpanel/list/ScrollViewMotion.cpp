@@ -1,6 +1,6 @@
-#include "engine/platform/Input.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
+#include "engine/runtime/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/debugpanel/list/ScrollView.h"
 

@@ -1,7 +1,7 @@
 #include "framework/debugpanel/pages/DebugPageStoredSettings.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/debugpanel/pages/PageParts.h"

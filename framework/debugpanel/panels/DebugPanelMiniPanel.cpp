@@ -1,7 +1,7 @@
 #include "framework/debugpanel/panels/DebugPanelMiniPanel.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/kernel/ModuleEntry.h"
 

@@ -1,8 +1,8 @@
 #include "framework/kernel/time/TimeCommon.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "framework/kernel/QVManager.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"

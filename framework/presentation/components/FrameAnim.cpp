@@ -1,8 +1,8 @@
 #include "framework/presentation/components/FrameAnim.h"
 
+#include "engine/core/Random.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/flat/Sprite.h"
-#include "engine/runtime/Random.h"
 #include "engine/scene/SceneObject.h"
 
 namespace QV::Comp {

@@ -1,6 +1,6 @@
 #include "framework/presentation/components/ScaleAlphaAnim.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/presentation/uikit/UIExtension.h"
 

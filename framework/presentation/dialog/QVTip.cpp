@@ -1,7 +1,7 @@
 #include "framework/presentation/dialog/QVTip.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/presentation/uikit/Overlay.h"

@@ -1,6 +1,6 @@
 #include "framework/presentation/entity/PrefabCommon.h"
 
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"

@@ -1,6 +1,6 @@
 #include "framework/presentation/joystick/Joystick.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/kernel/util/EngineExtension.h"

@@ -1,6 +1,6 @@
 #include "framework/presentation/joystick/JoystickEx.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/presentation/joystick/Joystick.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "framework/kernel/pools/ReferencePool.h"
 #include "framework/presentation/load/LoadCommon.h"
 

@@ -1,6 +1,6 @@
 #include "framework/presentation/uikit/TAdapter.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "framework/kernel/events/EventIds.h"
 #include "framework/kernel/events/IEventCommon.h"
 

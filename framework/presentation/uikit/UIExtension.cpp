@@ -1,6 +1,6 @@
 #include "framework/presentation/uikit/UIExtension.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"

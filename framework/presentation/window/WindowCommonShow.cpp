@@ -1,4 +1,4 @@
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/EngineExtension.h"

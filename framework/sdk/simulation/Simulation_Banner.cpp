@@ -1,7 +1,7 @@
 #include "framework/sdk/simulation/Simulation_Banner.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

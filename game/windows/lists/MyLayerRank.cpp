@@ -1,7 +1,7 @@
 #include "game/windows/lists/MyLayerRank.h"
 
+#include "engine/core/Random.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Random.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"

@@ -1,6 +1,6 @@
 #include "game/windows/lists/RankItem.h"
 
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/language/ILanguageCommon.h"

@@ -1,7 +1,7 @@
 #include "game/windows/match/MyLayerDefeat.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"

@@ -1,9 +1,9 @@
 #include "game/windows/menu/MyLayerMain.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/solid/Camera.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/qv.h"

@@ -1,7 +1,7 @@
 #include "game/windows/menu/OnlineTimeBg.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 
 REFLECT(OnlineTimeBg, Component)

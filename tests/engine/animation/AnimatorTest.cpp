@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

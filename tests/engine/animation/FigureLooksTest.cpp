@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

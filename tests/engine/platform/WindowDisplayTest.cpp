@@ -1,6 +1,6 @@
 #include "engine/platform/WindowDisplay.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Screen.h"
 #include "tests/support/EngineTest.h"
 
 #include <SDL.h>

@@ -2,8 +2,8 @@
 
 #include "engine/platform/VirtualDisplay.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

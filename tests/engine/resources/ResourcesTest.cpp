@@ -1,6 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 

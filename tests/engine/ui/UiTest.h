@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"

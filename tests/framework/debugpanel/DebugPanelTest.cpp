@@ -1,5 +1,5 @@
-#include "engine/platform/Screen.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/debugpanel/DebugModule.h"
 #include "framework/debugpanel/components/FpsCounter.h"

@@ -1,7 +1,7 @@
 #include "framework/kernel/view/BaseNode.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/kernel/events/IEventCommon.h"

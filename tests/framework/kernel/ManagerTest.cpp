@@ -1,5 +1,5 @@
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/runtime/Time.h"
 #include "framework/kernel/Loom.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/QVManager.h"

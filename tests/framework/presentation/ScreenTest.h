@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/events/EventSystem.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/UiDriver.h"

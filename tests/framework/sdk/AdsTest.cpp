@@ -1,4 +1,4 @@
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/config/SDKConfig.h"
 #include "framework/sdk/ads/IAdsCommon.h"

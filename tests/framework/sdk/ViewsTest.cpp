@@ -1,5 +1,5 @@
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/kernel/ModuleEntry.h"

@@ -1,8 +1,8 @@
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Screen.h"
+#include "engine/scene/Template.h"
 #include "framework/presentation/joystick/Joystick.h"
 #include "tests/game/MatchTest.h"
 

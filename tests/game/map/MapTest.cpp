@@ -1,5 +1,5 @@
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 #include "game/map/DoorView.h"
 #include "tests/game/MatchTest.h"
 #include "tests/support/AllocationCounter.h"

@@ -1,6 +1,6 @@
 #include "tools/playtest/bot/Bot.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveManager.h"
 #include "tools/playtest/Nodes.h"

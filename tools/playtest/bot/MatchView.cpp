@@ -1,7 +1,7 @@
 #include "tools/playtest/bot/MatchView.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/solid/Camera.h"
+#include "engine/runtime/Screen.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "game/state/GameManager.h"
 #include "game/state/LocalKey.h"

@@ -1,7 +1,7 @@
 #include "tools/playtest/bot/Stick.h"
 
 #include "engine/navigation/NavMesh.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "framework/presentation/joystick/Joystick.h"
 #include "game/state/GameManager.h"
 #include "tools/playtest/Player.h"

@@ -1,7 +1,7 @@
 #include "framework/debugpanel/inspect/tree/DebugPageNodeInfo.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/debugpanel/inspect/tree/MemberValues.h"

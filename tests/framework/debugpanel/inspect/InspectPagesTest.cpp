@@ -1,5 +1,5 @@
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/debugpanel/inspect/call/CallArguments.h"

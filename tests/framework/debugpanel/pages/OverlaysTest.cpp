@@ -1,4 +1,4 @@
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/debugpanel/pages/DebugPageLanguage.h"
 #include "framework/debugpanel/pages/StoredText.h"

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "tests/support/FrameworkTest.h"

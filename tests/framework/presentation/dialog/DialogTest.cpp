@@ -1,5 +1,5 @@
-#include "engine/platform/Screen.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/presentation/dialog/DialogNotify.h"
 #include "framework/presentation/dialog/QVTip.h"

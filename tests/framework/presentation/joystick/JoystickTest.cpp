@@ -1,5 +1,5 @@
 #include "framework/presentation/joystick/Joystick.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/presentation/joystick/JoystickEx.h"
 #include "tests/framework/presentation/ScreenTest.h"

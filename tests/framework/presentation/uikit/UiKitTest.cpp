@@ -1,4 +1,4 @@
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "framework/presentation/uikit/TAdapter.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 
 #include "engine/platform/Display.h"
 #include "engine/runtime/Runtime.h"

@@ -1,4 +1,4 @@
-#include "engine/resources/Template.h"
+#include "engine/scene/Template.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"

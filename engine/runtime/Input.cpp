@@ -1,4 +1,4 @@
-#include "engine/platform/Input.h"
+#include "engine/runtime/Input.h"
 
 namespace Engine {
 
@@ -10,6 +10,10 @@ void Input::Run(Phase phase) {
     _events.clear();
     display->Poll(_events);
     for (const InputEvent& event : _events) {
+        if (event.kind == InputEvent::Kind::Quit) {
+            Runtime::Get().Quit();
+            continue;
+        }
         if (event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::PointerUp) {
             std::erase(_pressed, event.pointer);
         }
