@@ -8,18 +8,13 @@
 
 namespace Engine {
 
-namespace {
-
-std::uint64_t theChangeCount = 0;
-
-} // namespace
-
-std::uint64_t TransformChanges() { return theChangeCount; }
-
 REFLECT(Transform, Component, localPosition, localRotation, localEulerAngles, localScale, position, rotation,
         eulerAngles, lossyScale, right, up, forward, localToWorldMatrix, parent, childCount)
 
 namespace {
+
+/// The watched transforms that have gone stale since `TakeMoved` last ran.
+std::vector<Ref<Transform>> theMoved;
 
 /// `a` / `b`, with 0 where `b` is 0.
 Vec3 SafeQuotient(Vec3 a, Vec3 b) {
@@ -74,8 +69,8 @@ void Transform::position(Vec3 value) {
 }
 
 Quat Transform::rotation() const {
-    const Transform* above = parentTransform();
-    return above ? above->rotation() * _localRotation : _localRotation;
+    Refresh();
+    return _rotation;
 }
 
 void Transform::rotation(Quat value) {
@@ -84,18 +79,12 @@ void Transform::rotation(Quat value) {
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* above = parentTransform();
-    return above ? above->lossyScale() * _localScale : _localScale;
+    Refresh();
+    return _lossyScale;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-    if (_isStale) {
-        const Transform* above = parentTransform();
-        const Mat4 local = Compose(_localPosition, _localRotation, _localScale);
-        _localToWorld = above ? above->localToWorldMatrix() * local : local;
-        _isStale = false;
-        ++_version;
-    }
+    Refresh();
     return _localToWorld;
 }
 
@@ -109,8 +98,27 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 std::uint32_t Transform::version() const {
-    localToWorldMatrix();
+    Refresh();
     return _version;
+}
+
+void Transform::Watch(bool watch) {
+    _watchers += watch ? 1 : -1;
+    if (_watchers == 0 && std::exchange(_isListed, false)) {
+        std::erase(theMoved, this);
+    }
+}
+
+void Transform::TakeMoved(std::vector<Ref<Transform>>& moved) {
+    moved.clear();
+    moved.swap(theMoved);
+    for (const Ref<Transform>& transform : moved) {
+        if (transform) {
+            // Fresh again, so that its next change lists it again.
+            transform->_isListed = false;
+            transform->Refresh();
+        }
+    }
 }
 
 void Transform::Rotate(Vec3 eulerDegrees) { localRotation(_localRotation * Euler(eulerDegrees)); }
@@ -193,10 +201,24 @@ Transform* Transform::parentTransform() const {
     return above ? above->_transform : nullptr;
 }
 
+void Transform::Refresh() const {
+    if (_isStale) {
+        const Transform* above = parentTransform();
+        const Mat4 local = Compose(_localPosition, _localRotation, _localScale);
+        _localToWorld = above ? above->localToWorldMatrix() * local : local;
+        _rotation = above ? above->_rotation * _localRotation : _localRotation;
+        _lossyScale = above ? above->_lossyScale * _localScale : _localScale;
+        _isStale = false;
+        ++_version;
+    }
+}
+
 void Transform::Invalidate() {
-    ++theChangeCount;
-    // Below a stale transform all are stale already.
+    // Below a stale transform all are stale already, and those watched are listed.
     if (!std::exchange(_isStale, true)) {
+        if (_watchers > 0 && !std::exchange(_isListed, true)) {
+            theMoved.emplace_back(this);
+        }
         for (const auto& child : sceneObject()._children) {
             child->_transform->Invalidate();
         }
@@ -210,6 +232,8 @@ void Transform::Succeed(Transform& predecessor) {
     _localRotation = predecessor._localRotation;
     _localScale = predecessor._localScale;
     _version = predecessor._version;
+    _watchers = predecessor._watchers;
+    _isListed = predecessor._isListed;
     OnMoved();
 }
 

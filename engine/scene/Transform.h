@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 
@@ -39,6 +40,12 @@ public:
 
     /// Differs from its earlier values whenever the world matrix may have changed; a cheap key for caches.
     std::uint32_t version() const;
+
+    /// Counted, so that several may watch: while watched, the transform is listed for `TakeMoved` whenever its world
+    /// matrix may change, its own or through an ancestor.
+    void Watch(bool watch);
+    /// Swaps in the watched transforms that may have moved since the last call, each once.
+    static void TakeMoved(std::vector<Ref<Transform>>& moved);
 
     void Rotate(Vec3 eulerDegrees); ///< About the object's own axes.
     void LookAt(Vec3 worldPoint);   ///< Does nothing for the object's own position.
@@ -76,15 +83,21 @@ private:
     friend class SceneObject;
 
     Transform* parentTransform() const;
+    void Refresh() const;
     void Invalidate();
     void Succeed(Transform& predecessor);
 
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
+    // The world pose, worked out when it is first asked for after a change.
     mutable Mat4 _localToWorld{1};
+    mutable Quat _rotation{1, 0, 0, 0};
+    mutable Vec3 _lossyScale{1};
     mutable std::uint32_t _version = 0;
     mutable bool _isStale = true;
+    int _watchers = 0;
+    bool _isListed = false;
 
     REFLECTED
 };

@@ -1,7 +1,6 @@
 #include "engine/physics/detail/ColliderTree.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TransformChanges.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -19,7 +18,9 @@ btDbvtVolume BoundsOf(const Solid& solid) {
 
 struct ColliderTree::Leaf : PlacedCollider {
     btDbvtNode* node = nullptr;
-    std::optional<std::uint32_t> version; ///< Of the transform, when the solid was taken.
+    std::uint64_t sequence = 0; ///< Leaves are placed in the order they were added, which shapes the tree.
+    std::uint32_t version = 0;  ///< Of the transform, when the solid was taken.
+    bool isDue = false;
 };
 
 struct ColliderTree::Index : btDbvt::ICollide {
@@ -50,22 +51,23 @@ ColliderTree::ColliderTree() : _index(std::make_unique<Index>()) {}
 ColliderTree::~ColliderTree() = default;
 
 void ColliderTree::Add(Collider& collider) {
-    Leaf& leaf = *_leaves.emplace_back(std::make_unique<Leaf>());
+    Leaf& leaf = *_leaves.emplace(&collider, std::make_unique<Leaf>()).first->second;
     leaf.collider = &collider;
+    leaf.sequence = _addedCount++;
     leaf.node = _index->tree.insert(BoundsOf(collider.solid()), &leaf);
-    _isStale = true;
+    collider.transform().Watch(true);
+    MakeDue(leaf);
 }
 
 void ColliderTree::Remove(const Collider& collider) {
-    const auto leaf = std::ranges::find(_leaves, &collider, &Leaf::collider);
-    _index->tree.remove((*leaf)->node);
+    const auto leaf = _leaves.find(&collider);
+    _index->tree.remove(leaf->second->node);
+    std::erase(_due, leaf->second.get());
     _leaves.erase(leaf);
+    collider.transform().Watch(false);
 }
 
-void ColliderTree::Reshape(const Collider& collider) {
-    (*std::ranges::find(_leaves, &collider, &Leaf::collider))->version.reset();
-    _isStale = true;
-}
+void ColliderTree::Reshape(const Collider& collider) { MakeDue(*_leaves.at(&collider)); }
 
 ColliderTree::Found ColliderTree::Near(const Solid& solid, QueryFilter filter) {
     CatchUp();
@@ -86,19 +88,35 @@ ColliderTree::Found ColliderTree::Along(Vec3 from, Vec3 to, QueryFilter filter) 
     return _index->found;
 }
 
-void ColliderTree::CatchUp() {
-    if (!_isStale && _seenChanges == TransformChanges()) {
-        return;
+void ColliderTree::MakeDue(Leaf& leaf) {
+    if (!std::exchange(leaf.isDue, true)) {
+        _due.push_back(&leaf);
     }
-    _isStale = false;
-    _seenChanges = TransformChanges();
-    for (const auto& leaf : _leaves) {
-        const std::uint32_t version = leaf->collider->transform().version();
-        if (leaf->version != version) {
-            leaf->version = version;
-            leaf->solid = leaf->collider->solid();
-            btDbvtVolume bounds = BoundsOf(leaf->solid);
-            _index->tree.update(leaf->node, bounds);
+}
+
+void ColliderTree::CatchUp() {
+    Transform::TakeMoved(_moved);
+    for (const Ref<Transform>& transform : _moved) {
+        if (transform) {
+            FindDue(transform->sceneObject());
+        }
+    }
+    std::ranges::sort(_due, {}, &Leaf::sequence);
+    for (Leaf* leaf : _due) {
+        leaf->isDue = false;
+        leaf->solid = leaf->collider->solid();
+        leaf->version = leaf->collider->transform().version();
+        btDbvtVolume bounds = BoundsOf(leaf->solid);
+        _index->tree.update(leaf->node, bounds);
+    }
+    _due.clear();
+}
+
+void ColliderTree::FindDue(const SceneObject& object) {
+    for (const auto& component : object.components()) {
+        const auto leaf = _leaves.find(dynamic_cast<const Collider*>(component.get()));
+        if (leaf != _leaves.end() && leaf->second->version != object.transform().version()) {
+            MakeDue(*leaf->second);
         }
     }
 }

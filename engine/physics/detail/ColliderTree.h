@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -13,7 +14,8 @@ struct PlacedCollider {
     Solid solid;
 };
 
-/// The enabled colliders in a tree of bounding boxes, which catches up with their transforms before each search.
+/// The enabled colliders in a tree of bounding boxes. Before each search it catches up with those whose transforms
+/// have moved.
 class ColliderTree {
 public:
     /// Valid until the next search or change.
@@ -36,12 +38,15 @@ private:
     struct Leaf;
     struct Index;
 
+    void MakeDue(Leaf& leaf);
     void CatchUp();
+    void FindDue(const SceneObject& object); ///< Those of its colliders in the tree that have moved.
 
-    std::vector<std::unique_ptr<Leaf>> _leaves;
+    std::unordered_map<const Collider*, std::unique_ptr<Leaf>> _leaves;
     std::unique_ptr<Index> _index;
-    std::uint64_t _seenChanges = 0;
-    bool _isStale = true;
+    std::vector<Ref<Transform>> _moved;
+    std::vector<Leaf*> _due; ///< Leaves to place again before the next search.
+    std::uint64_t _addedCount = 0;
 };
 
 } // namespace Engine

@@ -77,6 +77,70 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
 }
 
+TEST_F(PhysicsTest, AQueryFindsAColliderWhereverAMoveHasTakenIt) {
+    // A box with a small sphere on it stands at the origin, under a middle node at (-5, 0, 0) under a top one.
+    struct Case {
+        std::string_view move;
+        std::function<void(Transform& top, Transform& box)> run;
+        Vec3 destination;
+    };
+    const Case cases[] = {
+        {"the box", [](Transform&, Transform& box) { box.position({3, 0, 0}); }, {3, 0, 0}},
+        {"the top", [](Transform& top, Transform&) { top.position({8, 0, 0}); }, {3, 0, 0}},
+        {"the top, turned", [](Transform& top, Transform&) { top.eulerAngles({0, 180, 0}); }, {10, 0, 0}},
+        {"the box, then the top",
+         [](Transform& top, Transform& box) {
+             box.localPosition({1, 0, 0});
+             top.position({7, 0, 0});
+         },
+         {3, 0, 0}},
+        {"the top, looked at, found, and again",
+         [](Transform& top, Transform& box) {
+             top.position({20, 0, 0});
+             EXPECT_EQ(box.position(), Vec3(15, 0, 0));
+             EXPECT_TRUE(Physics::CheckSphere({15, 0, 0}, 0.1f));
+             top.position({8, 0, 0});
+         },
+         {3, 0, 0}},
+        {"the box, to a new parent",
+         [](Transform&, Transform& box) {
+             Transform& far = SceneObject::Create("Far")->transform();
+             far.position({3, 0, 0});
+             box.SetParent(far, false);
+         },
+         {3, 0, 0}},
+        {"the box, while disabled",
+         [](Transform&, Transform& box) {
+             box.GetComponent<BoxCollider>()->enabled(false);
+             box.position({3, 0, 0});
+             box.GetComponent<BoxCollider>()->enabled(true);
+         },
+         {3, 0, 0}},
+        {"the box, without its sphere",
+         [](Transform&, Transform& box) {
+             box.GetComponent<SphereCollider>()->enabled(false);
+             box.position({3, 0, 0});
+         },
+         {3, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        Transform& top = SceneObject::Create("Top")->transform();
+        top.position({5, 0, 0});
+        Transform& middle = SceneObject::Create("Middle", top)->transform();
+        middle.localPosition({-5, 0, 0});
+        Transform& box = SceneObject::Create("Box", middle)->transform();
+        box.sceneObject().AddComponent<BoxCollider>();
+        box.sceneObject().AddComponent<SphereCollider>()->radius(0.2f);
+        ASSERT_TRUE(Physics::CheckSphere(Vec3(0), 0.1f)) << test.move;
+
+        test.run(top, box);
+        EXPECT_TRUE(Physics::CheckSphere(test.destination, 0.1f)) << test.move;
+        EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f)) << test.move;
+        top.sceneObject().SetActive(false);
+        box.sceneObject().SetActive(false);
+    }
+}
+
 TEST_F(PhysicsTest, ABodySlidesAlongAWallAndNeverPassesIt) {
     Wall();
     for (const float speed : {3.5f, 70.0f}) {

@@ -44,6 +44,30 @@ TEST_F(HierarchyTest, WorldPosesFollowTheirParentsAndCanSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(child), Error);
 }
 
+TEST_F(HierarchyTest, WorldRotationAndScaleFollowEachAncestor) {
+    Transform& top = NewNode("top");
+    Transform& middle = NewNode("middle", top);
+    Transform& child = NewNode("child", middle);
+    child.localEulerAngles({0, 90, 0});
+    child.localScale(Vec3(2));
+    EXPECT_THAT(child.forward(), IsNear(kRight));
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(2)));
+
+    top.eulerAngles({0, 90, 0});
+    middle.localScale({1, 3, 1});
+    EXPECT_THAT(child.forward(), IsNear(-kForward));
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(2, 6, 2)));
+    EXPECT_THAT(child.TransformPoint(kForward), IsNear(child.position() - 2.0f * kForward));
+
+    middle.SetParent(nullptr, false);
+    EXPECT_THAT(child.forward(), IsNear(kRight));
+    top.localScale(Vec3(5));
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(2, 6, 2)));
+    middle.SetParent(top, false);
+    EXPECT_THAT(child.forward(), IsNear(-kForward));
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(10, 30, 10)));
+}
+
 TEST_F(HierarchyTest, PathLookupBacktracksAndSkipsDestroyedChildren) {
     Transform& root = NewNode("root");
     NewNode("other", NewNode("line", root));
