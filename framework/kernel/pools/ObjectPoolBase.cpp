@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace QV {
 
 REFLECT(ObjectPoolBase, Object, Name, FullName, Count, CanReleaseCount, AllowMultiSpawn, AutoReleaseInterval, Capacity,
@@ -86,22 +88,18 @@ void ObjectPoolBase::Release(int count) {
         return;
     }
     std::vector<Candidate> candidates = BeginPass();
-    auto chosenEnd = candidates.begin();
-    if (_expireTime < kNever) {
-        const auto hasExpired = [expiry = Now() - _expireTime](const Candidate& each) {
-            return each.lastUseTime <= expiry;
-        };
-        chosenEnd = std::partition(candidates.begin(), candidates.end(), hasExpired);
+    std::vector<Candidate> chosen = TakeExpired(candidates);
+    count -= int(chosen.size());
+    for (int i = 0; i < count && i < int(candidates.size()); ++i) {
+        BringLowestTo(candidates, std::size_t(i));
+        chosen.push_back(candidates[std::size_t(i)]);
     }
-    const auto rank = [](const Candidate& each) { return std::pair(each.priority, each.lastUseTime); };
-    for (; chosenEnd != candidates.end() && chosenEnd - candidates.begin() < count; ++chosenEnd) {
-        std::iter_swap(chosenEnd, std::ranges::min_element(chosenEnd, candidates.end(), {}, rank));
-    }
-    candidates.erase(chosenEnd, candidates.end());
-    EndPass(std::move(candidates));
+    EndPass(std::move(chosen), _spareChosen);
+    candidates.clear();
+    _spareCandidates = std::move(candidates);
 }
 
-void ObjectPoolBase::ReleaseAllUnused() { EndPass(BeginPass()); }
+void ObjectPoolBase::ReleaseAllUnused() { EndPass(BeginPass(), _spareCandidates); }
 
 void ObjectPoolBase::Update(float, float realElapseSeconds) {
     _autoReleaseTime += realElapseSeconds;
@@ -177,12 +175,37 @@ std::vector<ObjectPoolBase::Candidate> ObjectPoolBase::BeginPass() {
     return candidates;
 }
 
-void ObjectPoolBase::EndPass(std::vector<Candidate> chosen) {
+/// Moves the expired candidates out, from the last to the first; the others keep their order.
+std::vector<ObjectPoolBase::Candidate> ObjectPoolBase::TakeExpired(std::vector<Candidate>& candidates) {
+    std::vector<Candidate> expired = std::exchange(_spareChosen, {});
+    if (_expireTime < kNever) {
+        const auto hasExpired = [expiry = Now() - _expireTime](const Candidate& each) {
+            return each.lastUseTime <= expiry;
+        };
+        std::ranges::copy_if(candidates | std::views::reverse, std::back_inserter(expired), hasExpired);
+        std::erase_if(candidates, hasExpired);
+    }
+    return expired;
+}
+
+/// Brings the lowest priority, then the longest unused, to `i`, swapping at every improvement on the way, which
+/// decides the order of ties.
+void ObjectPoolBase::BringLowestTo(std::vector<Candidate>& candidates, std::size_t i) {
+    const auto rank = [](const Candidate& each) { return std::pair(each.priority, each.lastUseTime); };
+    for (std::size_t later = i + 1; later < candidates.size(); ++later) {
+        if (rank(candidates[later]) < rank(candidates[i])) {
+            std::swap(candidates[i], candidates[later]);
+        }
+    }
+}
+
+/// Releases the chosen records, then keeps the list as `spare`.
+void ObjectPoolBase::EndPass(std::vector<Candidate> chosen, std::vector<Candidate>& spare) {
     for (const Candidate& each : chosen) {
         ReleaseObject(each.target);
     }
     chosen.clear();
-    _spareCandidates = std::move(chosen);
+    spare = std::move(chosen);
 }
 
 } // namespace QV

@@ -80,7 +80,9 @@ private:
     Ref<Object> TakeHolderOff(const Ref<Object>& target);
     Pooled<ObjectBase> Take(Node* node);
     std::vector<Candidate> BeginPass();
-    void EndPass(std::vector<Candidate> chosen);
+    std::vector<Candidate> TakeExpired(std::vector<Candidate>& candidates);
+    static void BringLowestTo(std::vector<Candidate>& candidates, std::size_t i);
+    void EndPass(std::vector<Candidate> chosen, std::vector<Candidate>& spare);
 
     TypeNamePair _key;
     bool _allowMultiSpawn;
@@ -94,6 +96,7 @@ private:
     MultiDictionary<std::string, Node*> _byName;
     std::unordered_map<Ref<Object>, Node*> _byTarget;
     std::vector<Candidate> _spareCandidates;
+    std::vector<Candidate> _spareChosen;
 
     REFLECTED
 };

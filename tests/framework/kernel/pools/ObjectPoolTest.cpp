@@ -96,6 +96,31 @@ TEST_F(ObjectPoolTest, ReleasesTheSurplusByPriorityThenAgeAndTheRestAtItsEnd) {
     EXPECT_FALSE(manager.DestroyObjectPool(pool));
 }
 
+/// Ties are broken as a scan that swaps at every improvement leaves them: c, not b, follows d.
+TEST_F(ObjectPoolTest, TiesGoInTheOrderTheScanLeaves) {
+    Add("a", false, 2);
+    const double tie = Add("b", false, 1).LastUseTime();
+    Add("c", false, 1).LastUseTime(tie);
+    Add("d", false, 0);
+    pool->Capacity(2);
+    EXPECT_EQ(released, "dc");
+}
+
+/// Expired records go from the last to the first; the others keep their order, so x wins its tie with y.
+TEST_F(ObjectPoolTest, ExpiredRecordsGoLastFirstAndTheRestKeepTheirOrder) {
+    Add("o1", false);
+    Crate& x = Add("x", false);
+    Add("o2", false);
+    Crate& y = Add("y", false);
+    Add("o3", false);
+    clock.Advance(100);
+    x.LastUseTime(Clock::Get().MonotonicSeconds());
+    y.LastUseTime(x.LastUseTime());
+    pool->ExpireTime(60);
+    pool->Capacity(1);
+    EXPECT_EQ(released, "o3o2o1x");
+}
+
 TEST_F(ObjectPoolTest, RecordsExpireOnTheTimerOnceThePoolIsFull) {
     pool->ExpireTime(60);
     pool->AutoReleaseInterval(10);
