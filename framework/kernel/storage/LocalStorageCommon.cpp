@@ -29,13 +29,22 @@ void ILocalStorageCommon::RethrowFor(std::string_view sKey) {
 
 LocalStorageCommon::LocalStorageCommon() : _sPluginName(qv::package().GetCurrentName()) {
     bInitEnd = true;
+    if (!ReadKeyList()) {
+        lLocalStorageKeys = {FullKey(kKeyListKey)};
+    }
+}
+
+/// Tells whether a list was stored; one stored empty stays empty.
+bool LocalStorageCommon::ReadKeyList() {
+    if (Getstring(kKeyListKey).empty()) {
+        return false;
+    }
     try {
         lLocalStorageKeys = GetObject<std::vector<std::string>>(kKeyListKey);
+        return true;
     } catch (const Error& error) {
         qv::log().Error("{0}", error.what());
-    }
-    if (lLocalStorageKeys.empty()) {
-        lLocalStorageKeys = {FullKey(kKeyListKey)};
+        return false;
     }
 }
 
@@ -57,11 +66,15 @@ void LocalStorageCommon::Remove(std::string_view sKey, bool bSave) {
     }
 }
 
+/// Removes each key without saving, then writes the list once: the list is stored empty, and takes its own key
+/// back in memory on that write.
 void LocalStorageCommon::RemoveAll() {
-    for (const std::string& key : std::exchange(lLocalStorageKeys, {})) {
-        KeyValueStore::Get().Remove(key);
+    const std::size_t prefixLength = prefix().size();
+    for (std::size_t n = lLocalStorageKeys.size(); n > 0; --n) {
+        const std::string_view first = lLocalStorageKeys.front();
+        Remove(std::string(first.substr(std::min(prefixLength, first.size()))), false);
     }
-    SetObject(kKeyListKey, std::vector{FullKey(kKeyListKey)});
+    SetObject(kKeyListKey, lLocalStorageKeys);
 }
 
 std::string LocalStorageCommon::Getstring(std::string_view sKey, bool) const {

@@ -29,6 +29,7 @@ public:
     std::string prefix() const { return _sPluginName + "_"; }
 
 private:
+    bool ReadKeyList();
     std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const override;
     std::string FullKey(std::string_view key) const { return prefix().append(key); }
 

@@ -34,10 +34,20 @@ TEST_F(StorageAndTimeTest, ValuesAndTheirKeysOutliveARestart) {
     EXPECT_FALSE(qv::localStorage().GetObject<bool>("flag", true));
     EXPECT_EQ(qv::localStorage().GetObject<int>("absent", 5000.0f), 5000);
     EXPECT_THROW(qv::localStorage().GetObject<int>("flag"), Error);
+}
 
+/// Clearing stores the list as it stood once every key was gone; the list in memory takes its own key back on that
+/// write. An empty list read at start stays empty, so the first key written after it comes before the list's own.
+TEST_F(StorageAndTimeTest, ClearingLeavesAnEmptyStoredListThatStaysEmpty) {
+    constexpr std::string_view kList = "Tiptoe_QV.LocalStorageCommonData";
+    qv::localStorage().SetObject("flag", true);
     ModuleEntry::GetModuleInternal<LocalStorageCommon>().RemoveAll();
-    EXPECT_THAT(store.values(), ElementsAre(testing::Pair("Tiptoe_QV.LocalStorageCommonData",
-                                                          R"(["Tiptoe_QV.LocalStorageCommonData"])")));
+    EXPECT_THAT(store.values(), ElementsAre(testing::Pair(kList, "[]")));
+    EXPECT_THAT(ModuleEntry::GetModuleInternal<LocalStorageCommon>().lLocalStorageKeys, ElementsAre(kList));
+    StartFramework(); // The time module writes its record at start.
+    EXPECT_THAT(ModuleEntry::GetModuleInternal<LocalStorageCommon>().lLocalStorageKeys,
+                ElementsAre("Tiptoe_TimeCommonData", kList));
+    EXPECT_EQ(*store.Find(kList), R"(["Tiptoe_TimeCommonData"])");
 }
 
 TEST_F(StorageAndTimeTest, UnreadableRecordsAreLoggedOnceAndCountAsAbsent) {
