@@ -92,9 +92,8 @@ private:
     static Pooled<T> Valid(Pooled<T> e) { return e ? std::move(e) : throw Error("Event is invalid."); }
 
     bool Remove(std::string_view id, const EventHandler<T>& handler) {
-        const Node* leaving = _eventHandlers[id].Find(handler);
-        for (Walk* walk = _innermostWalk; walk && leaving; walk = walk->outer) {
-            if (walk->next == leaving) {
+        for (Walk* walk = _innermostWalk; walk; walk = walk->outer) {
+            if (walk->next && walk->next->Value() == handler) {
                 walk->Advance();
             }
         }

@@ -37,6 +37,18 @@ TEST_F(EventsTest, HandlersMayComeGoAndFireDuringADispatch) {
     EXPECT_THAT(notes, ElementsAre("kept", "added", "b", "default"));
 }
 
+/// A handler taken off one id is stepped over by every dispatch under way, whichever id it serves.
+TEST_F(EventsTest, EveryDispatchUnderWaySkipsAHandlerBeingRemoved) {
+    const auto shared = Noting("shared");
+    qv::events().On("a", [&](TEventArgs&) { qv::events().Off("b", shared); });
+    qv::events().On("a", shared);
+    qv::events().On("b", shared);
+    qv::events().EventNow("a");
+    qv::events().EventNow("b");
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(qv::events().Count("a"), 2);
+}
+
 TEST_F(EventsTest, AnExceptionAbandonsThePassAndKeepsTheQueue) {
     qv::events().On("a", [](TEventArgs&) { throw Error("broken"); });
     qv::events().On("a", Noting("abandoned"));
