@@ -48,6 +48,7 @@ void EntityInfo::Clear() {
     instance = nullptr;
     status = EntityStatus::Unknown;
     bDestroy = false;
+    bHiding = false;
 }
 
 } // namespace QV

@@ -28,6 +28,7 @@ public:
     Ref<SceneObject> instance;
     EntityStatus status = EntityStatus::Unknown;
     bool bDestroy = false; ///< The instance is destroyed instead of pooled.
+    bool bHiding = false;  ///< Its hide has begun, and may not begin again from a hook.
 
     bool isHiding() const { return status >= EntityStatus::WillHide; }
 

@@ -78,19 +78,21 @@ void PrefabCommon::ReleaseGameObject(const SceneObject& object) {
 }
 
 void PrefabCommon::Hide(EntityInfo& info, const Value& userData, bool bDestroy) {
-    if (info.isHiding()) {
+    if (info.bHiding || info.isHiding()) {
         return;
     }
     if (!info.entity) {
         Drop(info);
         return;
     }
-    info.status = EntityStatus::WillHide;
+    // Still shown while its children go, so that their hooks may attach others to it, which then go too.
+    info.bHiding = true;
     while (EntityInfo* child = info.GetChildPrefab()) {
         // A child is hiding already when its own hide has led here.
-        child->isHiding() ? void(Guard([&] { Detach(*child, userData); })) : Hide(*child, userData, bDestroy);
+        child->bHiding ? void(Guard([&] { Detach(*child, userData); })) : Hide(*child, userData, bDestroy);
     }
     Guard([&] { Detach(info, userData); });
+    info.status = EntityStatus::WillHide;
     info.entity->OnClose(_container, userData);
     info.status = EntityStatus::Hidden;
     HideEntityByGameObj(*info.instance);

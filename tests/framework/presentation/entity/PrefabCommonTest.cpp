@@ -190,6 +190,18 @@ TEST_F(PrefabCommonTest, HidesAttachedEntitiesFirstAndNestedOnesAfter) {
     EXPECT_EQ(PooledCount(), 1);
 }
 
+TEST_F(PrefabCommonTest, AnEntityAttachedWhileItsParentHidesGoesWithIt) {
+    for (int id = 1; id <= 3; ++id) {
+        Show(id);
+    }
+    prefabs().AddChildEntity(2, 1);
+    reactions["hide2"] = [] { prefabs().AddChildEntity(3, 1); };
+    TakeStory();
+    prefabs().HidePrefabEntity(1);
+    EXPECT_EQ(TakeStory(), "detach2 hide2 detach3 hide3 hide1 ");
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(PrefabCommonTest, HidingAlwaysEndsWhateverTheHooksDo) {
     for (int id = 1; id <= 5; ++id) {
         Show(id);
