@@ -139,6 +139,9 @@ std::string TString::TextOf(const Json& value) {
     if (value.kind() == Json::Kind::Bool) {
         return value.AsBool() ? "True" : "False";
     }
+    if (value.isNumber()) {
+        return NumberText(value.AsNumber()); // The native side's numbers are doubles, however it wrote them.
+    }
     return value.isText() ? value.AsText() : Write(value);
 }
 

@@ -41,7 +41,7 @@ template <class T> T ToType(std::string_view json) {
     return json.empty() ? T{} : ToType(json, TypeOf<T>()).template As<T>();
 }
 
-/// A native argument's text: a string's characters, "True", a number's digits, or the JSON of anything else.
+/// A native argument's text: a string's characters, "True", a number's text as a double, or the JSON of anything else.
 std::string TextOf(const Json& value);
 
 /// As in "1.50 KB".

@@ -169,6 +169,8 @@ TEST_F(ManagerTest, APendingPeriodicSaveIsWrittenAtShutdown) {
 TEST_F(ManagerTest, NativeCallbacksReachOnlyPublicMethodsOfModules) {
     FromNative("PlatformCallBack", R"(["Testing.First", "Take", ["true", 5, false, "ignored"]])");
     EXPECT_THAT(std::exchange(notes, {}), ElementsAre("True 5 False"));
+    FromNative("PlatformCallBack", R"(["Testing.First", "Take", [true, 5, 1000000000000000]])");
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("True 5 1E+15"));
 
     FromNative("PlatformCallBack", R"(["Nobody", "Take", []])");
     FromNative("PlatformCallBack", R"(["Testing.First", "Secret", []])");

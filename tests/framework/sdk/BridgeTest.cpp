@@ -61,8 +61,17 @@ TEST_F(BridgeTest, ArgumentsAreWrittenInTheNativeSidesForm) {
 
 TEST_F(BridgeTest, TheRepliesFirstElementIsTheResult) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
-        {"", std::nullopt}, {"[]", std::nullopt}, {R"(["a", 2])", "a"},       {"[true]", "True"},
-        {"[1.0]", "1"},     {"[0.5]", "0.5"},     {R"([["a"]])", R"(["a"])"}, {"[null]", "null"}};
+        {"", std::nullopt},
+        {"[]", std::nullopt},
+        {R"(["a", 2])", "a"},
+        {"[true]", "True"},
+        {"[1.0]", "1"},
+        {"[0.5]", "0.5"},
+        {R"([["a"]])", R"(["a"])"},
+        {"[null]", "null"},
+        {"[1000000000000000]", "1E+15"},
+        {"[1e15]", "1E+15"},
+        {"[999999999999999]", "999999999999999"}};
     for (const auto& [reply, result] : cases) {
         native.replies["F"] = reply;
         EXPECT_EQ(qv::package().Post("H", "F"), result) << reply;
