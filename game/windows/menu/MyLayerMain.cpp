@@ -36,13 +36,16 @@ constexpr float kPlayView = 60;
 constexpr float kWideView = 88;
 constexpr float kCloseView = 15;
 
-/// Moves the camera's field of view over one second, then holds it until `seconds` have passed.
-Routine Zoom(float from, float to, float seconds) {
-    for (float t = 0; t < seconds; co_await NextFrame{}) {
-        t += Time::deltaTime();
-        Camera::main()->fieldOfView = Lerp(from, to, t);
+/// One frame of a zoom over one second from `start` on the clock `t`, which then holds until `end`. False once the
+/// clock had reached `end` when the frame began.
+bool Zoom(float& t, float from, float to, float start, float end) {
+    if (t >= end) {
+        Camera::main()->fieldOfView = to;
+        return false;
     }
-    Camera::main()->fieldOfView = to;
+    t += Time::deltaTime();
+    Camera::main()->fieldOfView = Lerp(from, to, t - start);
+    return true;
 }
 
 } // namespace
@@ -170,11 +173,21 @@ Routine MyLayerMain::OnlineTime() {
     image_online_bg->sceneObject().SetActive(true);
 }
 
-Routine MyLayerMain::CameraHide() { co_await Zoom(kWideView, kPlayView, 3); }
+Routine MyLayerMain::CameraHide() {
+    for (float t = 0; Zoom(t, kWideView, kPlayView, 0, 3);) {
+        co_await NextFrame{};
+    }
+}
 
+/// The way back runs on the zoom in's clock, in the frame where the hold ends.
 Routine MyLayerMain::CameraSeek() {
-    co_await Zoom(kPlayView, kCloseView, 2.5f);
-    co_await Zoom(kCloseView, kPlayView, 1);
+    float t = 0;
+    while (Zoom(t, kPlayView, kCloseView, 0, 2.5f)) {
+        co_await NextFrame{};
+    }
+    while (Zoom(t, kCloseView, kPlayView, 2.5f, 3.5f)) {
+        co_await NextFrame{};
+    }
 }
 
 void MyLayerMain::EnterMenu() {

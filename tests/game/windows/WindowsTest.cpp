@@ -1,3 +1,4 @@
+#include "engine/render/solid/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
@@ -5,6 +6,7 @@
 #include "game/state/GameConfig.h"
 #include "game/windows/lists/MyLayerRank.h"
 #include "game/windows/match/MyLayerVictory.h"
+#include "game/windows/menu/MyLayerMain.h"
 #include "tests/game/WholeGameTest.h"
 
 #include <filesystem>
@@ -85,6 +87,18 @@ TEST_F(WindowsTest, ACountdownThatEndsAsThePlayerIsCaughtGivesItsResultAfterTheR
     EXPECT_TRUE(IsOpen(Window::LayerRank));
     EXPECT_FALSE(IsOpen(Window::LayerGame));
     EXPECT_EQ(save().gameLevel(), 2);
+}
+
+/// The zoom in and the way back share one clock: t seconds in, the view is 60 - 45 t in the first second and
+/// 15 + 45 (t - 2.5) between 2.5 and 3.5.
+TEST_F(WindowsTest, ASeekMatchZoomsInAndBackOnOneClock) {
+    MyLayerMain& layer = *Node("btn").GetComponentInParent<MyLayerMain>();
+    MyLayerMain::StaticType().FindMethod("onClick_btn_seek")->Invoke(&layer);
+    int frame = 1; // The first step runs in the call.
+    for (const auto& [until, view] : {std::pair{30, 37.5f}, {60, 15.0f}, {150, 15.0f}, {180, 37.5f}, {211, 60.0f}}) {
+        RunFrames(until - std::exchange(frame, until));
+        EXPECT_NEAR(Camera::main()->fieldOfView, view, 0.05f) << frame;
+    }
 }
 
 TEST_F(WindowsTest, AnUpgradeThatIsNotPaidForIsNotGiven) {
