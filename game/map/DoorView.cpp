@@ -38,7 +38,7 @@ void DoorView::FixedUpdate() {
     }
     if (hit && hit->collider.As<CapsuleCollider>()) {
         GiveWay(*hit->collider, hinge, tip);
-    } else if (_speed != 0 && !IsHeld(hinge)) {
+    } else if ((_speed != 0 || _offRest) && !IsHeld(hinge)) {
         SwingBack();
     }
 }
@@ -70,6 +70,7 @@ bool DoorView::IsHeld(Vec3 hinge) const {
 void DoorView::SwingBack() {
     constexpr float kUnseenAmplitude = 0.01f;
     _speed = std::abs(_speed) < kUnseenAmplitude ? 0 : _speed;
+    _offRest = _speed != 0;
     _angle += _lerpFactor * Time::kFixedDeltaTime;
     transform().eulerAngles({0, _startAngle - std::cos(_angle) * _speed, 0});
     _speed *= _speedFading;

@@ -29,8 +29,9 @@ private:
     bool IsHeld(Vec3 hinge) const;
     void SwingBack();
 
-    float _speed = 0; // The swing's amplitude in degrees.
-    float _angle = 0; // Its phase.
+    float _speed = 0;      // The swing's amplitude in degrees.
+    float _angle = 0;      // Its phase.
+    bool _offRest = false; // The last swing left the leaf off its rest angle, where the next puts it back.
     float _startAngle = 0;
     Ref<Transform> _lastDetectedCollisionTarget;
     LayerMask _layerMask = 0;

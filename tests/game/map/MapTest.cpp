@@ -66,6 +66,23 @@ TEST_F(MapTest, ADoorSwingsAwayFromItsPusherInEveryOrientationAndComesBack) {
     StopEngine(); // While `noises` is alive.
 }
 
+TEST_F(MapTest, ADoorThatKeepsNoSwingIsBackAtRestRightAfterItsRelease) {
+    StartMatch(GameStatus::Hide);
+    const auto frame = SceneObject::Create("Frame", map->transform());
+    frame->transform().position({6, 0, 6});
+    const auto door = Resources::Get().Require<Template>("prefab/map/Door")->Instantiate(frame->transform());
+    Game::DoorView& leaf = *door->GetComponentInChildren<Game::DoorView>();
+    leaf._speedFading = 0;
+    for (int step = -10; step <= 10; ++step) {
+        Move(player(), frame->transform().position() + frame->transform().forward() * float(step) * 0.1f);
+        RunFrames();
+    }
+    ASSERT_GT(Angle(leaf.transform().right(), frame->transform().right()), 5.0f);
+    Move(player(), {-11, 0, -11});
+    RunFrames(3);
+    EXPECT_LT(Angle(leaf.transform().right(), frame->transform().right()), 0.1f);
+}
+
 TEST_F(MapTest, TheSteadyFramesOfABusyMatchAllocateNothing) {
     figuresWalk = true;
     StartMatch(GameStatus::Hide, 100);
