@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/debugpanel/builder/EleStyle.h"
+#include "framework/debugpanel/builder/Styles.h"
 #include "framework/kernel/Prelude.h"
 
 namespace QV::NodeBuilder {

@@ -104,9 +104,6 @@ private:
     static Component& ComponentOf(const EleNode& node, const Type& type);
 };
 
-/// Styles by node path ("Root/Child"), by parent path followed by "/" and a star, or by a name that nodes list.
-using Styles = TextMap<EleStyle>;
-
 struct PreStyleHelp {
     static EleNode ButtonLayout(const ButtonStyle& style, std::string sText, Action onClick, std::string sBtnNodeName);
 };

@@ -37,8 +37,8 @@ public:
 private:
     void ApplyStyles(EleNode& node, RectTransform& rect, const std::string& prefix) {
         const auto apply = [&](std::string_view key) {
-            if (const auto found = _styles.find(key); found != _styles.end() && !key.empty()) {
-                ApplyCommonStyle(found->second, node, rect);
+            if (const EleStyle* style = key.empty() ? nullptr : _styles.Find(key)) {
+                ApplyCommonStyle(*style, node, rect);
             }
         };
         if (node.defStyle) {

@@ -56,6 +56,13 @@ TEST_F(NodeBuilderTest, KeysSelectNodesAndOperationsRunStyleByStyle) {
         notes, ElementsAre("top:Root", "one:A", "one:Deep", "children:A", "children:B", "two:Deep", "own:B", "path:B"));
 }
 
+TEST_F(NodeBuilderTest, AStyleUnderANameAndAPathIsOneStyle) {
+    Styles styles{{"shared", Noting("shared")}, {"Root/*", Noting("children")}};
+    styles.Share("Root/B", "shared");
+    Build({"Root", {{"A", {}, "shared"}, EleNode("B")}}, styles);
+    EXPECT_THAT(notes, ElementsAre("shared:A", "shared:B", "children:A", "children:B"));
+}
+
 TEST_F(NodeBuilderTest, LaterStylesOverrideGeometryAndReuseComponents) {
     const EleNode tree{"Root",
                        {{"Filled", {}, EleStyle().Size(5, 5).With<Image>()},
