@@ -2,8 +2,11 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/runtime/Screen.h"
+#include "engine/ui/canvas/UiComponent.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "framework/debugpanel/inspect/tree/MemberValues.h"
 #include "framework/debugpanel/panels/DebugPanelMainPanel.h"
 #include "framework/presentation/uikit/Ui.h"
@@ -21,6 +24,13 @@ template <class... A> NodeTreeViewItemData& Append(TreeRows& rows, A&&... argume
 /// How many rows a value unfolds into; an object of one member stays on its line.
 int ChildCountOf(const Json& json) {
     return json.isObject() && json.members().size() > 1 ? int(json.members().size()) : 0;
+}
+
+/// Scripts are the components of the game, the framework and the UI toolkit. Only they show when they are switched
+/// off: the engine's other parts keep their look whatever their flag.
+bool IsScript(const Type& type) {
+    return !type.fullName().starts_with("Engine.") || type.IsA(UiComponent::StaticType()) ||
+           type.IsA(EventSystem::StaticType()) || type.IsA(ToggleGroup::StaticType());
 }
 
 void BuildNodeDataFromJson(NodeTreeViewItemData& parent, const Json& json, TreeRows& rows, bool isNonPublic) {
@@ -91,8 +101,9 @@ void DebugPageNodeInfo::AppendComponents(TreeRows& rows) const {
     // By index, since a getter may add a component.
     for (std::size_t i = 0; i < target->components().size(); ++i) {
         const Component& component = *target->components()[i];
-        auto& header = Append(rows, nullptr, int(i), 0, 0, component.ToString(), component.enabled(), false);
-        GetMemberInfo(component, 1, header, rows, component.enabled());
+        const bool isActive = component.enabled() || !IsScript(component.GetType());
+        auto& header = Append(rows, nullptr, int(i), 0, 0, component.ToString(), isActive, false);
+        GetMemberInfo(component, 1, header, rows, isActive);
     }
 }
 

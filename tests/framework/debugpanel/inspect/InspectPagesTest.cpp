@@ -1,6 +1,8 @@
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/debugpanel/inspect/call/CallArguments.h"
 #include "framework/debugpanel/inspect/call/InstanceLookup.h"
@@ -14,11 +16,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Testing {
 
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -149,6 +154,31 @@ TEST_F(InspectPagesTest, ATipOfTheTreeShowsOverTheTree) {
     EXPECT_EQ(tip->Logic()->GetComponentInChildren<Text>()->text(), "该节点已不存在，请刷新列表");
     EXPECT_GT(tip->Logic()->GetComponent<Canvas>()->sortingOrder(),
               debug().mainCanGo->GetComponent<Canvas>()->sortingOrder());
+}
+
+TEST_F(InspectPagesTest, OnlyAScriptThatIsSwitchedOffIsDrawnInactive) {
+    const Ref<SceneObject> parts = SceneObject::Create("Parts");
+    RectTransform::Of(*parts);
+    parts->AddComponent<Image>()->enabled(false);
+    parts->AddComponent<NavMeshAgent>()->enabled(false);
+    Tap("查看节点");
+    Tap("展开全部");
+    ASSERT_TRUE(RowWith("Parts"));
+    TapOn(*RowWith("Parts")->img_showDetail);
+    Tap("组件信息");
+    // The list draws only the rows in view, so it is scrolled through.
+    std::set<std::string> headers;
+    for (int step = 0; step <= 20; ++step) {
+        Named<ScrollRect>("ScrollRect").normalizedPosition({0, 1 - float(step) / 20});
+        RunFrames(2);
+        for (const auto& row : debug().mainCanGo->GetComponentsInChildren<DebugPanel::NodeTreeViewItemNode>()) {
+            if (row->text_Title->text().find("Parts (") != std::string::npos) {
+                headers.insert(row->text_Title->text());
+            }
+        }
+    }
+    EXPECT_THAT(headers, Contains(AllOf(HasSubstr("<color=#ffffff77>"), HasSubstr("(Engine.Image)"))));
+    EXPECT_THAT(headers, Contains(AllOf(HasSubstr("(Engine.NavMeshAgent)"), Not(HasSubstr("<")))));
 }
 
 TEST_F(InspectPagesTest, ArgumentsSkipEmptyTextsAndEndAtAMalformedOne) {
