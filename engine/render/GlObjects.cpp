@@ -92,6 +92,10 @@ void GlTexture::Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) co
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, channels, GL_UNSIGNED_BYTE, pixels);
 }
 
+void GlUniform::Set(Vec3 value) const { glUniform3fv(_location, 1, &value.x); }
+
+void GlUniform::Set(const Mat4& value) const { glUniformMatrix4fv(_location, 1, GL_FALSE, &value[0].x); }
+
 GlProgram::GlProgram(const char* vertexShader, const char* fragmentShader)
     : _name(Link(Shader(GL_VERTEX_SHADER, vertexShader), Shader(GL_FRAGMENT_SHADER, fragmentShader))) {}
 
@@ -99,12 +103,12 @@ GlProgram::~GlProgram() { glDeleteProgram(_name); }
 
 void GlProgram::Use() const { glUseProgram(_name); }
 
-void GlProgram::Set(const char* uniform, Vec3 value) const {
-    glUniform3fv(glGetUniformLocation(_name, uniform), 1, &value.x);
-}
-
-void GlProgram::Set(const char* uniform, const Mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0].x);
+GlUniform GlProgram::Find(const char* uniform) const {
+    const GLint location = glGetUniformLocation(_name, uniform);
+    if (location < 0) {
+        throw Error(fmt::format("The program has no uniform \"{}\" that it reads.", uniform));
+    }
+    return GlUniform(location);
 }
 
 GlGeometry::GlGeometry(std::initializer_list<Attribute> attributes) {

@@ -32,6 +32,20 @@ private:
     unsigned _name = 0;
 };
 
+/// Where a program takes one of its values. It is set while that program is in use.
+class GlUniform {
+public:
+    void Set(Vec3 value) const;
+    void Set(const Mat4& value) const;
+
+private:
+    friend class GlProgram;
+
+    explicit GlUniform(int location) : _location(location) {}
+
+    int _location;
+};
+
 class GlProgram {
 public:
     /// The sources come without their version line. Throws, with the compiler's words, when they do not compile.
@@ -40,8 +54,8 @@ public:
     ~GlProgram();
 
     void Use() const;
-    void Set(const char* uniform, Vec3 value) const;
-    void Set(const char* uniform, const Mat4& value) const;
+    /// Throws when the program has no such uniform, as when none of its shaders reads it.
+    GlUniform Find(const char* uniform) const;
 
 private:
     unsigned _name;

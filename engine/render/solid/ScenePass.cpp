@@ -64,10 +64,12 @@ Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 
 } // namespace
 
-ScenePass::ScenePass()
-    : _plain(kVertexShader, kFragmentShader), _shadowed((kWithShadows + std::string(kVertexShader)).c_str(),
-                                                        (kWithShadows + std::string(kFragmentShader)).c_str()),
-      _geometry(NewGeometry()) {}
+ScenePass::Lit::Lit(const std::string& defines)
+    : program((defines + kVertexShader).c_str(), (defines + kFragmentShader).c_str()),
+      viewProjection(program.Find("viewProjection")), toSun(program.Find("toSun")), sunColor(program.Find("sunColor")),
+      skyColor(program.Find("skyColor")), groundColor(program.Find("groundColor")), toFill(program.Find("toFill")) {}
+
+ScenePass::ScenePass() : _plain(""), _shadowed(kWithShadows), _shadowArea(_shadowed.program.Find("shadowArea")) {}
 
 GlGeometry ScenePass::NewGeometry() { return GlGeometry({{3, GL_FLOAT}, {4, GL_BYTE}, {4, GL_UNSIGNED_BYTE}}); }
 
@@ -77,34 +79,34 @@ void ScenePass::Draw(const Camera& camera, const Light* sun, std::span<Drawable*
     _sunDirection = sun ? sun->transform().forward() : -kUp;
     Collect(drawables);
 
-    for (const GlProgram* program : {&_plain, &_shadowed}) {
-        program->Use();
-        program->Set("viewProjection", viewProjection);
-        program->Set("toSun", -_sunDirection);
-        program->Set("sunColor", Channels(sun ? sun->color : kBlack));
-        program->Set("skyColor", Channels(sun ? sun->skyColor : kWhite));
-        program->Set("groundColor", Channels(sun ? sun->groundColor : kWhite));
+    for (const Lit* lit : {&_plain, &_shadowed}) {
+        lit->program.Use();
+        lit->viewProjection.Set(viewProjection);
+        lit->toSun.Set(-_sunDirection);
+        lit->sunColor.Set(Channels(sun ? sun->color : kBlack));
+        lit->skyColor.Set(Channels(sun ? sun->skyColor : kWhite));
+        lit->groundColor.Set(Channels(sun ? sun->groundColor : kWhite));
     }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     // Nearest first, so that hidden pixels fail the depth test before they are shaded: the floor comes last.
-    _plain.Use();
-    _plain.Set("toFill", -camera.transform().forward() * kFigureFill);
+    _plain.program.Use();
+    _plain.toFill.Set(-camera.transform().forward() * kFigureFill);
     Draw(_solid, counts);
-    _plain.Set("toFill", Vec3(0));
+    _plain.toFill.Set(Vec3(0));
     for (const Merged& merged : _merged) {
         merged.geometry->Draw(merged.standing, counts);
     }
-    _shadowed.Use();
-    _shadowed.Set("toFill", Vec3(0));
+    _shadowed.program.Use();
+    _shadowed.toFill.Set(Vec3(0));
     for (const Merged& merged : _merged) {
-        _shadowed.Set("shadowArea", Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
+        _shadowArea.Set(Vec3(merged.shadowArea.min, 1 / merged.shadowArea.width()));
         merged.shadows->Bind();
         merged.geometry->Draw(merged.floor, counts);
     }
-    _plain.Use();
+    _plain.program.Use();
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

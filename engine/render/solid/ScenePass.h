@@ -4,6 +4,8 @@
 #include "engine/render/solid/Camera.h"
 #include "engine/render/solid/MeshBatch.h"
 
+#include <string>
+
 namespace Engine {
 
 class Drawable;
@@ -35,12 +37,21 @@ public:
     void AddMerged(const Merged& merged) { _merged.push_back(merged); }
 
 private:
+    /// One of the two programs that light the scene, with the uniforms that both have.
+    struct Lit {
+        explicit Lit(const std::string& defines);
+
+        GlProgram program;
+        GlUniform viewProjection, toSun, sunColor, skyColor, groundColor, toFill;
+    };
+
     void Collect(std::span<Drawable* const> drawables);
     void Draw(const MeshBatch& batch, DrawCounts& counts) const;
 
-    GlProgram _plain;
-    GlProgram _shadowed;
-    GlGeometry _geometry;
+    Lit _plain;
+    Lit _shadowed;
+    GlUniform _shadowArea;
+    GlGeometry _geometry = NewGeometry();
     Frustum _frustum;
     Vec3 _sunDirection = -kUp;
     std::vector<Merged> _merged;

@@ -15,7 +15,8 @@ using namespace Engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr auto kVertexShader = "void main() { gl_Position = vec4(0.0); }";
+constexpr auto kVertexShader =
+    "uniform vec3 offset; uniform vec3 unread; void main() { gl_Position = vec4(offset, 1.0); }";
 
 /// With a context of its own, as the display gives the renderer.
 class GlObjectsTest : public testing::Test {
@@ -27,6 +28,14 @@ TEST_F(GlObjectsTest, AShaderThatDoesNotCompileIsReportedWithTheCompilersWords) 
     constexpr auto kFaulty = "out vec4 result; void main() { result = vec4(lightLevel); }";
     EXPECT_THAT([&] { GlProgram(kVertexShader, kFaulty); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("fragment shader"), HasSubstr("lightLevel"))));
+}
+
+TEST_F(GlObjectsTest, AUniformIsFoundOnlyWhereTheProgramReadsIt) {
+    const GlProgram program(kVertexShader, "out vec4 result; void main() { result = vec4(1.0); }");
+    EXPECT_NO_THROW(program.Find("offset"));
+    for (const char* name : {"offest", "unread"}) {
+        EXPECT_THAT([&] { program.Find(name); }, ThrowsMessage<Error>(HasSubstr(name)));
+    }
 }
 
 TEST_F(GlObjectsTest, AFramebufferThatIsNotCompleteIsReported) {
