@@ -1,8 +1,8 @@
 #include "tools/benchmark/Match.h"
 
 #include "engine/render/Renderer.h"
-#include "tests/support/AllocationCounter.h"
 #include "tools/benchmark/Meters.h"
+#include "tools/measure/AllocationCounter.h"
 #include "tools/playtest/Nodes.h"
 
 namespace Benchmark {
@@ -19,7 +19,7 @@ constexpr float kStickReach = 80;
 /// Runs one frame, which moves the stick on, and adds it to the costs.
 void Steer(Player& player, Vec2 stick, MatchCosts& costs) {
     const float angle = 360 * kDegToRad * float(costs.frames.size()) / kFramesToCircle;
-    const Testing::AllocationCounter allocations;
+    const Measure::AllocationCounter allocations;
     const double start = WallMilliseconds();
     player.Move(stick + kStickReach * Vec2(std::sin(angle), std::cos(angle)));
     const double duration = WallMilliseconds() - start;

@@ -9,8 +9,8 @@
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/FrameworkTest.h"
+#include "tools/measure/AllocationCounter.h"
 
 #include <thread>
 
@@ -243,7 +243,7 @@ TEST_F(ManagerTest, ASteadyFrameAllocatesNothing) {
     for (int i = 0; i < 120; ++i) { // What runs once a second has had its first run.
         frame();
     }
-    const AllocationCounter allocations;
+    const Measure::AllocationCounter allocations;
     for (int i = 0; i < 100; ++i) {
         frame();
     }

@@ -2,7 +2,7 @@
 #include "engine/scene/Template.h"
 #include "game/map/DoorView.h"
 #include "tests/game/MatchTest.h"
-#include "tests/support/AllocationCounter.h"
+#include "tools/measure/AllocationCounter.h"
 
 namespace Testing {
 
@@ -91,7 +91,7 @@ TEST_F(MapTest, TheSteadyFramesOfABusyMatchAllocateNothing) {
     }
     Move(player(), {11.1f, 0, 11.1f});
     RunSeconds(30); // All pickups have been spawned.
-    const AllocationCounter allocations;
+    const Measure::AllocationCounter allocations;
     RunSeconds(10);
     EXPECT_EQ(allocations.count(), 0);
 }

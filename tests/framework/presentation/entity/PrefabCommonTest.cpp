@@ -7,8 +7,8 @@
 #include "framework/kernel/util/EngineExtension.h"
 #include "framework/presentation/load/ResourceObject.h"
 #include "framework/presentation/scene/ISceneCommon.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/FrameworkTest.h"
+#include "tools/measure/AllocationCounter.h"
 
 namespace Testing {
 
@@ -112,7 +112,7 @@ TEST_F(PrefabCommonTest, TenThousandPooledRoundsLoadNothingAndLeaveNothing) {
     RunSeconds(3); // The debug panel's counters fill their maps in the first seconds.
     round();
     const std::size_t objects = Object::liveCount();
-    const AllocationCounter allocations;
+    const Measure::AllocationCounter allocations;
     for (int i = 0; i < 10'000; ++i) {
         round();
     }

@@ -1,4 +1,4 @@
-#include "tests/support/AllocationCounter.h"
+#include "tools/measure/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
@@ -29,6 +29,6 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 #endif
 
-Testing::AllocationCounter::AllocationCounter() : _start(allocations) {}
+Measure::AllocationCounter::AllocationCounter() : _start(allocations) {}
 
-std::size_t Testing::AllocationCounter::count() const { return allocations - _start; }
+std::size_t Measure::AllocationCounter::count() const { return allocations - _start; }

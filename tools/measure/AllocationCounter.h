@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace Testing {
+namespace Measure {
 
 /// Counts what the calling thread allocates from its construction on.
 class AllocationCounter {
@@ -15,4 +15,4 @@ private:
     std::size_t _start;
 };
 
-} // namespace Testing
+} // namespace Measure
