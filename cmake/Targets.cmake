@@ -2,7 +2,7 @@
 add_library(settings INTERFACE)
 target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(settings INTERFACE GLM_FORCE_CTOR_INIT)
-target_compile_options(settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
+target_compile_options(settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wmissing-prototypes -Werror -Wno-missing-field-initializers)
 target_link_libraries(settings INTERFACE glm::glm fmt::fmt Threads::Threads)
 # A library that a program does not call is not loaded with it: Bullet's package offers more than collision.
 target_link_options(settings INTERFACE LINKER:--as-needed)

@@ -27,6 +27,10 @@ const Target* chosen = nullptr;
 
 } // namespace
 
+// What libFuzzer calls: once with the command line, then for each input.
+extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);
+
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
     const std::span given(*arguments, std::size_t(*count));
     for (const Target& target : kTargets) {
