@@ -47,13 +47,13 @@ void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
         _passes = std::make_unique<Passes>();
     }
     _counts = {};
-    if (origin.x > 0 || cameras.empty()) {
+    if (origin.x > 0 || _cameras.empty()) {
         Clear(kBarColor, GL_COLOR_BUFFER_BIT);
     }
     glViewport(origin.x, origin.y, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!cameras.empty()) {
-        DrawScene(*cameras.front(), origin, size);
+    if (!_cameras.empty()) {
+        DrawScene(*_cameras.front(), origin, size);
     }
     _passes->painter.Begin(size);
     overlay.Notify(_passes->painter);
@@ -67,8 +67,8 @@ void Renderer::DrawScene(const Camera& camera, glm::ivec2 origin, glm::ivec2 siz
     }
     target->Begin();
     Clear(camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const auto sun = std::ranges::find(lights, LightType::Directional, &Light::type);
-    _passes->scene.Draw(camera, sun == lights.end() ? nullptr : *sun, drawables, _counts);
+    const auto sun = std::ranges::find(_lights, LightType::Directional, &Light::type);
+    _passes->scene.Draw(camera, sun == _lights.end() ? nullptr : *sun, _drawables, _counts);
     target->Resolve(origin);
 }
 

@@ -26,7 +26,7 @@ bool Frustum::Sees(const Sphere& sphere) const {
         _planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(sphere.center, 1)) >= -sphere.radius; });
 }
 
-Ref<Camera> Camera::main() { return Renderer::Get().cameras.empty() ? nullptr : Renderer::Get().cameras.front(); }
+Ref<Camera> Camera::main() { return Renderer::Get().mainCamera(); }
 
 Mat4 Camera::viewProjectionMatrix() const {
     const float aspect = float(Screen::width()) / float(Screen::height());
@@ -39,8 +39,8 @@ Vec2 Camera::WorldToScreenPoint(Vec3 point) const {
     return (Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(Screen::size());
 }
 
-void Camera::OnEnable() { Renderer::Get().cameras.push_back(this); }
+void Camera::OnEnable() { Renderer::Get().Add(*this); }
 
-void Camera::OnDisable() { std::erase(Renderer::Get().cameras, this); }
+void Camera::OnDisable() { Renderer::Get().Remove(*this); }
 
 } // namespace Engine

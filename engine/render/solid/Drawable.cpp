@@ -7,8 +7,8 @@ namespace Engine {
 
 REFLECT(Drawable, Component)
 
-void Drawable::OnEnable() { Renderer::Get().drawables.push_back(this); }
+void Drawable::OnEnable() { Renderer::Get().Add(*this); }
 
-void Drawable::OnDisable() { std::erase(Renderer::Get().drawables, this); }
+void Drawable::OnDisable() { Renderer::Get().Remove(*this); }
 
 } // namespace Engine

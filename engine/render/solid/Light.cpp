@@ -7,8 +7,8 @@ namespace Engine {
 
 REFLECT(Light, Component, type, color, skyColor, groundColor, spotAngle, range)
 
-void Light::OnEnable() { Renderer::Get().lights.push_back(this); }
+void Light::OnEnable() { Renderer::Get().Add(*this); }
 
-void Light::OnDisable() { std::erase(Renderer::Get().lights, this); }
+void Light::OnDisable() { Renderer::Get().Remove(*this); }
 
 } // namespace Engine
