@@ -13,6 +13,9 @@ public:
     float Range(float min, float max); ///< Both ends included.
     int Range(int min, int max);       ///< Without `max`; `min` when the range is empty.
 
+    /// Where the generator stands: two generators with the same state give the same numbers.
+    std::uint64_t state() const { return _state; }
+
 private:
     std::uint64_t Next();
 

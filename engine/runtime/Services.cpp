@@ -24,6 +24,7 @@ std::vector<std::string>& Layers::names() { return TheCore().layerNames; }
 float Random::value() { return TheCore().random.value(); }
 float Random::Range(float min, float max) { return TheCore().random.Range(min, max); }
 int Random::Range(int min, int max) { return TheCore().random.Range(min, max); }
+std::uint64_t Random::state() { return TheCore().random.state(); }
 
 float Time::deltaTime() { return TheCore().times.isInFixedStep ? kFixedDeltaTime : TheCore().times.deltaTime; }
 float Time::unscaledDeltaTime() { return TheCore().times.unscaledDeltaTime; }

@@ -1,5 +1,7 @@
 #include "tools/playtest/Player.h"
 
+#include "tools/playtest/StateHash.h"
+
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/InputField.h"
@@ -32,6 +34,12 @@ Player::Player(const Settings& settings)
     for (const auto& [key, text] : settings.storedValues) {
         _store->Set(FullKey(key), text);
     }
+    if (!settings.hashFile.empty()) {
+        _hashes.open(settings.hashFile);
+        if (!_hashes) {
+            throw Error(settings.hashFile + " cannot be written");
+        }
+    }
 }
 
 void Player::Start() {
@@ -48,6 +56,7 @@ void Player::RunFrame() {
     ++_frameCount;
     _clock.Advance(kFrameTime);
     _session->runtime().RunFrame();
+    WriteHash();
     _log.Check();
     if (const auto status = _session->runtime().exitStatus()) {
         throw Error(fmt::format("the game quit with status {}", *status));
@@ -114,6 +123,12 @@ void Player::Shoot(const std::string& path) {
 std::string Player::Stored(std::string_view key) const {
     const std::string* text = _store->Find(FullKey(key));
     return text ? *text : "";
+}
+
+void Player::WriteHash() {
+    if (_hashes.is_open() && _frameCount % kFramesASecond == 0) {
+        _hashes << fmt::format("{} {:016x}\n", _frameCount / kFramesASecond, StateHash()) << std::flush;
+    }
 }
 
 void Player::SendPointer(InputEvent::Kind kind, Vec2 position) {

@@ -7,13 +7,16 @@
 #include "tools/playtest/LogWatch.h"
 #include "tools/playtest/Settings.h"
 
+#include <fstream>
+
 namespace Playtest {
 
 /// Sits in front of the real game: lets time pass, works the mouse and the keyboard, and takes pictures.
 /// Whatever runs frames throws as soon as the log has an error that was not announced.
 class Player {
 public:
-    static constexpr double kFrameTime = 1.0 / 60;
+    static constexpr int kFramesASecond = 60;
+    static constexpr double kFrameTime = 1.0 / kFramesASecond;
 
     explicit Player(const Settings& settings);
 
@@ -57,6 +60,8 @@ public:
 
 private:
     void SendPointer(Engine::InputEvent::Kind kind, Engine::Vec2 position);
+    /// Writes the digest of the state at each whole second of play.
+    void WriteHash();
 
     Desktop::Options _options;
     std::vector<std::string> _assetFolders;
@@ -66,6 +71,7 @@ private:
     Engine::VirtualDisplay _display;
     Engine::Vec2 _pointer{0};
     std::int64_t _frameCount = 0;
+    std::ofstream _hashes;
     std::optional<Desktop::GameSession> _session;
 };
 

@@ -22,6 +22,10 @@ Settings Settings::Parse(std::span<const char* const> arguments) {
             settings.assetFolders.push_back(std::filesystem::path(settings.script).parent_path() / arguments[++i]);
             continue;
         }
+        if (std::string_view(arguments[i]) == "--hashes" && i + 1 < arguments.size()) {
+            settings.hashFile = arguments[++i];
+            continue;
+        }
         if (std::string_view(arguments[i]) != "--set") {
             gameArguments.push_back(arguments[i]);
             continue;
@@ -52,12 +56,14 @@ Settings Settings::Parse(std::span<const char* const> arguments) {
 std::string_view Settings::Usage() {
     return R"(Usage: playtest [--seed N] [--data-dir DIR] [--size WxH] [--lang CODE]
                 [--simulate] [--debug] [--set KEY=VALUE]... [--assets DIR]...
-                SCRIPT
+                [--hashes FILE] SCRIPT
 Plays the game without a display, at 60 frames a second of a virtual clock.
 
 SCRIPT is a file or -, with one command a line; # begins a comment line.
 Without --data-dir the save is temporary. --set stores a value before start-up.
 The files of an --assets folder, named from the script's, hide the shipped ones.
+--hashes writes a line to FILE every second of play: the second and a digest of
+every transform, the random source and the stored values.
 A KEY has no app prefix. A NAME is the topmost active node with that name, path
 ending or shown text; put it in double quotes when it has blanks. NAME#1 to
 NAME#9 count the matches in the order of the hierarchy instead.
