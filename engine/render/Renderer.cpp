@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/ScopedTimer.h"
 #include "engine/platform/Display.h"
 #include "engine/render/SmoothTarget.h"
 #include "engine/render/flat/Painter.h"
@@ -38,6 +39,7 @@ void Renderer::Run(Phase phase) {
     Display* display = Runtime::Get().platform().display;
     if (const auto origin = phase == Phase::Draw && display ? display->BeginDraw() : std::nullopt) {
         Draw(*origin, display->size());
+        const ScopedTimer timer(FramePart::Present);
         display->Present();
     }
 }
@@ -55,8 +57,12 @@ void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
     if (!_cameras.empty()) {
         DrawScene(*_cameras.front(), origin, size);
     }
-    _passes->painter.Begin(size);
-    overlay.Notify(_passes->painter);
+    {
+        const ScopedTimer timer(FramePart::Overlay);
+        _passes->painter.Begin(size);
+        overlay.Notify(_passes->painter);
+    }
+    const ScopedTimer timer(FramePart::Flush);
     _passes->painter.Flush(origin, _counts);
 }
 
@@ -65,10 +71,14 @@ void Renderer::DrawScene(const Camera& camera, glm::ivec2 origin, glm::ivec2 siz
     if (!target || target->size() != origin + size) {
         target.emplace(origin + size);
     }
-    target->Begin();
-    Clear(camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const auto sun = std::ranges::find(_lights, LightType::Directional, &Light::type);
-    _passes->scene.Draw(camera, sun == _lights.end() ? nullptr : *sun, _drawables, _counts);
+    {
+        const ScopedTimer timer(FramePart::Scene);
+        target->Begin();
+        Clear(camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const auto sun = std::ranges::find(_lights, LightType::Directional, &Light::type);
+        _passes->scene.Draw(camera, sun == _lights.end() ? nullptr : *sun, _drawables, _counts);
+    }
+    const ScopedTimer timer(FramePart::Resolve);
     target->Resolve(origin);
 }
 

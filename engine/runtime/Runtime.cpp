@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/core/ScopedTimer.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/reflect/Value.h"
@@ -25,6 +26,11 @@ void Advance(FrameTimes& times, double clockReading) {
     times.time += scaled;
     times.physicsLead -= scaled;
     ++times.frameCount;
+}
+
+template <class F> void Timed(FramePart part, const F& run) {
+    const ScopedTimer timer(part);
+    run();
 }
 
 } // namespace
@@ -65,30 +71,35 @@ bool Runtime::isRunning() { return theRuntime != nullptr; }
 void Runtime::RunFrame() {
     Scheduler& scheduler = _core->scheduler;
     Advance(_core->times, _platform.clock->MonotonicSeconds());
-
-    _core->resources.RunRequests();
-    _core->scenes.RunOperations();
-    DeliverMessages();
-    RunPhase(Phase::Input);
-
-    RunFixedSteps();
-    RunPhase(Phase::Interpolate);
-
-    scheduler.RunStarts();
-    scheduler.Run(Scheduler::Hook::Update);
-    scheduler.RunRoutines();
-    scheduler.RunCalls();
-    RunPhase(Phase::Agents);
-    RunPhase(Phase::Animation);
-    RunPhase(Phase::Tweens);
-    scheduler.Run(Scheduler::Hook::LateUpdate);
-
-    RunPhase(Phase::Layout);
-    RunPhase(Phase::Draw);
-
-    scheduler.RunEndOfFrameRoutines();
-    _core->scenes.RunDestruction();
-    _platform.store->Commit();
+    Timed(FramePart::Loading, [&] {
+        _core->resources.RunRequests();
+        _core->scenes.RunOperations();
+        DeliverMessages();
+    });
+    Timed(FramePart::Input, [&] { RunPhase(Phase::Input); });
+    Timed(FramePart::Physics, [&] {
+        RunFixedSteps();
+        RunPhase(Phase::Interpolate);
+    });
+    Timed(FramePart::Updates, [&] {
+        scheduler.RunStarts();
+        scheduler.Run(Scheduler::Hook::Update);
+    });
+    Timed(FramePart::Routines, [&] {
+        scheduler.RunRoutines();
+        scheduler.RunCalls();
+    });
+    Timed(FramePart::Agents, [&] { RunPhase(Phase::Agents); });
+    Timed(FramePart::Animation, [&] { RunPhase(Phase::Animation); });
+    Timed(FramePart::Tweens, [&] { RunPhase(Phase::Tweens); });
+    Timed(FramePart::LateUpdates, [&] { scheduler.Run(Scheduler::Hook::LateUpdate); });
+    Timed(FramePart::Layout, [&] { RunPhase(Phase::Layout); });
+    Timed(FramePart::Drawing, [&] { RunPhase(Phase::Draw); });
+    Timed(FramePart::EndOfFrame, [&] {
+        scheduler.RunEndOfFrameRoutines();
+        _core->scenes.RunDestruction();
+    });
+    Timed(FramePart::Commit, [&] { _platform.store->Commit(); });
 }
 
 void Runtime::PostMessage(std::string objectName, std::string method, std::string text) {

@@ -20,11 +20,16 @@ constexpr float kStickReach = 80;
 void Steer(Player& player, Vec2 stick, MatchCosts& costs) {
     const float angle = 360 * kDegToRad * float(costs.frames.size()) / kFramesToCircle;
     const Measure::AllocationCounter allocations;
+    ScopedTimer::Clear();
     const double start = WallMilliseconds();
     player.Move(stick + kStickReach * Vec2(std::sin(angle), std::cos(angle)));
     const double duration = WallMilliseconds() - start;
     costs.allocatingFrames += allocations.count() > 0 ? 1 : 0;
     costs.frames.push_back(duration);
+    if (duration > costs.longestFrame) {
+        costs.longestFrame = duration;
+        costs.longestFrameParts = ScopedTimer::totals();
+    }
     const DrawCounts& counts = Renderer::Get().counts();
     costs.busiest = {std::max(costs.busiest.drawCalls, counts.drawCalls),
                      std::max(costs.busiest.triangles, counts.triangles)};
@@ -58,12 +63,14 @@ MatchCosts PlayMatch(Player& player, const Action& pace) {
     player.Wait(0.1);
     const Vec2 stick(kWidth / 2, kHeight / 4);
     player.Press(stick);
+    ScopedTimer::isOn(true);
     const double cpu = CpuMilliseconds();
     while (costs.frames.size() < kFrames && (costs.frames.empty() || !FindNode("btn_revive"))) {
         Steer(player, stick, costs);
         pace();
     }
     costs.cpu = (CpuMilliseconds() - cpu) / double(costs.frames.size());
+    ScopedTimer::isOn(false);
     std::ranges::sort(costs.frames);
     return costs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScopedTimer.h"
 #include "engine/render/GlObjects.h"
 #include "tools/playtest/Player.h"
 
@@ -12,6 +13,8 @@ struct MatchCosts {
     std::vector<double> frames; ///< Sorted, without the waiting between them.
     int allocatingFrames = 0;
     Engine::DrawCounts busiest;
+    double longestFrame = 0;
+    Engine::ScopedTimer::Totals longestFrameParts{}; ///< Where the longest frame's time went.
 };
 
 /// A game at that level, with a seed that is always the same.
