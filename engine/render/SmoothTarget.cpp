@@ -25,7 +25,8 @@ int SamplesOffered() {
     if (offered >= kSamples) {
         return kSamples;
     }
-    Log::Info(fmt::format("The driver offers {} samples a pixel, so the scene's edges are not smoothed.", offered));
+    Log::Info(fmt::format("The driver offers {} of the {} samples a pixel that smoothing needs: edges stay rough.",
+                          offered, kSamples));
     return 0;
 }
 
