@@ -69,12 +69,20 @@ void LocalStorageCommon::Remove(std::string_view sKey, bool bSave) {
 /// Removes each key without saving, then writes the list once: the list is stored empty, and takes its own key
 /// back in memory on that write.
 void LocalStorageCommon::RemoveAll() {
-    const std::size_t prefixLength = prefix().size();
-    for (std::size_t n = lLocalStorageKeys.size(); n > 0; --n) {
-        const std::string_view first = lLocalStorageKeys.front();
-        Remove(std::string(first.substr(std::min(prefixLength, first.size()))), false);
+    for (std::size_t n = lLocalStorageKeys.size(); n > 0 && !lLocalStorageKeys.empty(); --n) {
+        RemoveFirstKey();
     }
     SetObject(kKeyListKey, lLocalStorageKeys);
+}
+
+/// A listed key without the app's prefix, which only a damaged list holds, leaves the list and not the store.
+void LocalStorageCommon::RemoveFirstKey() {
+    const std::string first = lLocalStorageKeys.front();
+    if (first.starts_with(prefix())) {
+        Remove(std::string_view(first).substr(prefix().size()), false);
+    } else {
+        lLocalStorageKeys.erase(lLocalStorageKeys.begin());
+    }
 }
 
 std::string LocalStorageCommon::Getstring(std::string_view sKey, bool) const {

@@ -30,6 +30,7 @@ public:
 
 private:
     bool ReadKeyList();
+    void RemoveFirstKey();
     std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const override;
     std::string FullKey(std::string_view key) const { return prefix().append(key); }
 

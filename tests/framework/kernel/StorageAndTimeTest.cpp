@@ -50,6 +50,16 @@ TEST_F(StorageAndTimeTest, ClearingLeavesAnEmptyStoredListThatStaysEmpty) {
     EXPECT_EQ(*store.Find(kList), R"(["Tiptoe_TimeCommonData"])");
 }
 
+TEST_F(StorageAndTimeTest, ClearingADamagedListRemovesEveryKeyOfTheAppAndOnlyThose) {
+    store.Set("Tiptoe_QV.LocalStorageCommonData", R"(["Tiptoe_a","elsewhere","Tiptoe_a"])");
+    store.Set("Tiptoe_a", "1");
+    store.Set("elsewhere", "kept");
+    StartFramework();
+    ModuleEntry::GetModuleInternal<LocalStorageCommon>().RemoveAll();
+    EXPECT_THAT(store.values(), testing::UnorderedElementsAre(testing::Pair("Tiptoe_QV.LocalStorageCommonData", "[]"),
+                                                              testing::Pair("elsewhere", "kept")));
+}
+
 TEST_F(StorageAndTimeTest, UnreadableRecordsAreLoggedOnceAndCountAsAbsent) {
     store.Set("Tiptoe_QV.LocalStorageCommonData", "[{");
     store.Set("Tiptoe_TimeCommonData", R"({"iEnterCount": "many"})");
