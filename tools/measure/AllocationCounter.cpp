@@ -12,8 +12,10 @@ thread_local std::size_t allocations = 0;
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
 // The sanitizers bring their own allocator, and call this for each allocation.
-// NOLINTNEXTLINE(*-reserved-identifier)
+// NOLINTBEGIN(*-reserved-identifier)
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t);
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocations; }
+// NOLINTEND(*-reserved-identifier)
 
 #else
 
