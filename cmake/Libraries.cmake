@@ -6,6 +6,13 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# Some of the sound libraries ask for feature macros that C++ on glibc overrides anyway (it always defines
+# _GNU_SOURCE); left in, they would keep the targets that use SDL from sharing the precompiled header.
+get_target_property(sdlOptions PkgConfig::Sdl INTERFACE_COMPILE_OPTIONS)
+if(sdlOptions)
+    list(FILTER sdlOptions EXCLUDE REGEX "^-D_(DEFAULT|XOPEN)_SOURCE")
+    set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdlOptions}")
+endif()
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

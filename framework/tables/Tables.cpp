@@ -2,6 +2,14 @@
 
 namespace cfg {
 
+template class Table<ImgTable>;
+template class Table<AudioTable>;
+template class Table<LanguageTable>;
+template class Table<PrefabTable>;
+template class Table<WindowTable>;
+template class Table<PaymentTable, &PaymentTable::productId>;
+template class Table<ShopTable>;
+
 REFLECT(TbImg, TbImg::Table)
 REFLECT(TbAudio, TbAudio::Table)
 REFLECT(TbLanguage, TbLanguage::Table)

@@ -12,6 +12,15 @@
 
 namespace cfg {
 
+// The tables are built in one file; the others only look rows up.
+extern template class Table<ImgTable>;
+extern template class Table<AudioTable>;
+extern template class Table<LanguageTable>;
+extern template class Table<PrefabTable>;
+extern template class Table<WindowTable>;
+extern template class Table<PaymentTable, &PaymentTable::productId>;
+extern template class Table<ShopTable>;
+
 class TbImg final : public Table<ImgTable> {
 public:
     using Table::Table;
