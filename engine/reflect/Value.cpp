@@ -42,24 +42,6 @@ Value Value::FromJson(const Type& type, const Json& json) {
     return type == TypeOf<Value>() ? std::move(*static_cast<Value*>(value.data())) : std::move(value);
 }
 
-Value Value::Reference(const Type& refType, Object* target) {
-    struct ToTarget final : Remapping {
-        Object* target = nullptr;
-        Object* Map(Object*) const override { return target; }
-    } toTarget;
-    toTarget.target = target;
-
-    if (refType.kind() != TypeKind::Reference) {
-        throw Error(refType.fullName() + " is no reference.");
-    }
-    Value value = Default(refType);
-    refType.operations().remap(value.data(), toTarget);
-    if (value.object() != target) {
-        Value(target).ThrowNotA(refType);
-    }
-    return value;
-}
-
 void Value::Reset() {
     if (_type) {
         _type->operations().destroy(data());

@@ -33,8 +33,6 @@ public:
     static Value Default(const Type& type);
     /// A value of `type`, read from JSON.
     static Value FromJson(const Type& type, const Json& json);
-    /// A `Ref` of the given reference type to `target`; throws when the target is of another class.
-    static Value Reference(const Type& refType, Object* target);
 
     bool empty() const { return _type == nullptr; }
     const Type* type() const { return _type; } ///< Null when empty.
