@@ -10,6 +10,9 @@
 /// What all figures of a match have: a model as child 0, an agent and a capsule.
 class Figure : public QV::Entity {
 public:
+    /// The head start that a seeker gives.
+    static constexpr float kFrozenSeconds = 3;
+
     void OnShow(const Value& userData) override;
     void OnHide(const Value& userData) override;
 
@@ -22,9 +25,6 @@ protected:
 
     void Cheer() const;
     void Slump() const;
-
-    /// The head start that a seeker gives.
-    static constexpr float kFrozenSeconds = 3;
 
     Ref<NavMeshAgent> my_NavMeshAgent;
     Ref<CapsuleCollider> my_collider;

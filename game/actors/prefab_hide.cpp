@@ -14,15 +14,15 @@
 #include "game/state/LevelRules.h"
 #include "game/state/LocalKey.h"
 #include "game/state/SaveManager.h"
+#include "game/windows/lists/MyLayerRank.h"
 
 namespace {
 
 void WinSeekMatch() {
-    constexpr int kRankAfterWin = 1;
     GameManager::instance().isGameStop = true;
     SaveManager::instance().AddWin();
     qv::window().HideWindow(LocalKey::Window::LayerGame);
-    qv::window().ShowWindow(LocalKey::Window::LayerRank, kRankAfterWin);
+    qv::window().ShowWindow(LocalKey::Window::LayerRank, MyLayerRank::kAfterWin);
     qv::events().Event(LocalKey::Event::PlayerWin);
     Log::Info("Hide全部被抓");
 }

@@ -98,7 +98,7 @@ void prefab_player::GetCaught() {
 
 void prefab_player::SpendShield() {
     shield->SetActive(false);
-    time = 1;
+    time = kShieldSeconds;
 }
 
 void prefab_player::HideProp() {
@@ -110,7 +110,7 @@ void prefab_player::HideProp() {
 }
 
 void prefab_player::HideRecover(QV::TEventArgs& /*e*/) {
-    time = 2;
+    time = kReviveSeconds;
     isBeCaught = false;
     GameManager::instance().isGameStop = false;
 }

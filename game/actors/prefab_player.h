@@ -9,6 +9,9 @@
 /// it.
 class prefab_player final : public Figure, public ICollisionListener {
 public:
+    static constexpr float kShieldSeconds = 1; ///< The immunity that a spent shield leaves.
+    static constexpr float kReviveSeconds = 2; ///< The immunity after a revive.
+
     bool isBeCaught = false; ///< Also during the head start of a seek match.
     float time = 0;          ///< Seconds of immunity left.
 

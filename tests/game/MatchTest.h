@@ -21,7 +21,7 @@ protected:
     /// Starts a match without a countdown. The seeker stands at the origin and faces along z; the hiders
     /// stand in a row well behind it.
     void StartMatch(GameStatus mode, int level = 1);
-    void SkipHeadStart() { RunSeconds(3.1); }
+    void SkipHeadStart() { RunSeconds(Figure::kFrozenSeconds + 0.1); }
     void EndMatch();
 
     static void Raise(std::string_view event, const Value& payload = {});

@@ -4,6 +4,8 @@
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Template.h"
 #include "framework/presentation/joystick/Joystick.h"
+#include "game/state/GameConfig.h"
+#include "game/state/LevelRules.h"
 #include "tests/game/MatchTest.h"
 
 namespace Testing {
@@ -29,31 +31,34 @@ TEST_F(ActorsTest, TheFigureAnswersTheStickInTheNextFrameAndTheCameraStaysWithIt
     RunFrames();
     display.Send({.kind = InputEvent::Kind::PointerMove, .position = thumb + Vec2(60, 0)});
     RunFrames();
+    const GameConfig& config = GameConfig::instance();
+    const float pace = PlayerSpeed(config.player_speed, SaveManager::instance().playerSpeedLevel());
     for (const double rate : {60.0, 60.0, 144.0, 144.0, 144.0, 37.0, 90.0}) {
         const float before = player().transform().position().x;
         clock.Advance(1 / rate);
         runtime->RunFrame();
-        EXPECT_NEAR(player().transform().position().x - before, 3.5 / rate, 1e-3) << rate;
+        EXPECT_NEAR(player().transform().position().x - before, pace / rate, 1e-3) << rate;
         EXPECT_NEAR(Camera::main()->transform().position().x, player().transform().position().x, 1e-4f);
     }
 
     Raise(LocalKey::Event::GetSpeed);
     RunFrames();
-    EXPECT_NEAR(player().GetComponent<Rigidbody>()->velocity.x, 5.25f, 1e-3f);
+    EXPECT_NEAR(player().GetComponent<Rigidbody>()->velocity.x, pace * config.speed, 1e-3f);
 }
 
 TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {
     StartMatch(GameStatus::Hide);
     SkipHeadStart();
+    const float star = GameConfig::instance().star_time;
     Raise(LocalKey::Event::GetShield);
     Raise(LocalKey::Event::GetStar);
     Move(player(), {0, 0, 1.2f});
-    RunSeconds(5);
+    RunSeconds(star / 2);
     Raise(LocalKey::Event::GetStar);
-    RunSeconds(6.9);
+    RunSeconds(star - 0.1);
     EXPECT_TRUE(player().shield->activeSelf());
 
-    RunSeconds(0.9);
+    RunSeconds(prefab_player::kShieldSeconds - 0.1);
     EXPECT_FALSE(player().shield->activeSelf() || player().isBeCaught);
     RunSeconds(0.4);
     ASSERT_TRUE(player().isBeCaught && match().isGameStop);
@@ -61,7 +66,7 @@ TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {
     qv::window().ShowWindow(LocalKey::Window::LayerGame);
     qv::window().HideWindow(LocalKey::Window::LayerDefeat);
     Raise(LocalKey::Event::HideRecover);
-    RunSeconds(1.9);
+    RunSeconds(prefab_player::kReviveSeconds - 0.1);
     EXPECT_FALSE(player().isBeCaught);
     RunSeconds(0.2);
     EXPECT_TRUE(player().isBeCaught);
@@ -107,7 +112,8 @@ TEST_F(ActorsTest, InASeekMatchOnlyAFellowOpensACageAndNotAtOnce) {
 
 TEST_F(ActorsTest, FootprintsComeInPairsAndFade) {
     StartMatch(GameStatus::Seek);
-    for (const auto& [seconds, prints] : {std::pair(2.9, 0), {0.2, 2}, {0.5, 4}, {2.2, 0}}) {
+    const int hiders = HiderCount();
+    for (const auto& [seconds, prints] : {std::pair(2.9, 0), {0.2, hiders}, {0.5, 2 * hiders}, {2.2, 0}}) {
         RunSeconds(seconds);
         EXPECT_EQ(map->steps->childCount(), prints);
     }

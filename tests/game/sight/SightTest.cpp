@@ -2,6 +2,7 @@
 #include "game/sight/Detetor.h"
 #include "game/sight/DrawHalfCycle.h"
 #include "game/sight/RadarView.h"
+#include "game/state/LevelRules.h"
 #include "tests/game/MatchTest.h"
 
 namespace Testing {
@@ -33,15 +34,20 @@ TEST_F(SightTest, TheFansHaveTheirRays) {
 }
 
 TEST_F(SightTest, OnlyThoseWhoTouchTheDrawnShapesAreCaught) {
-    StartMatch(GameStatus::Hide, 20); // A wedge 3 long and 3.6 wide, a disc of 0.975; a figure's radius is 0.3.
-    Move(hider(1), {0, 0, 3.2f});
-    RunSeconds(2.8);
+    constexpr int kLevel = 20;
+    StartMatch(GameStatus::Hide, kLevel);
+    const SightReach reach = ComputerSight(kLevel);
+    const float radius = hider(1).GetComponent<CapsuleCollider>()->radius();
+    const Vec3 leftEdge(-reach.wedge.x, 0, reach.wedge.y);
+    const Vec3 outward = Normalized(Vec3(-leftEdge.z, 0, leftEdge.x));
+    Move(hider(1), {0, 0, reach.wedge.y + radius - 0.1f});
+    RunSeconds(Figure::kFrozenSeconds - 0.2);
     EXPECT_FALSE(hider(1).isBeCaught);
 
-    Move(hider(2), {0.8f, 0, 3.35f});
-    Move(hider(3), {-1.6f, 0, 2});
-    Move(hider(4), {0, 0, -1.2f});
-    Move(hider(5), {1.32f, 0, 0});
+    Move(hider(2), {0.8f, 0, reach.wedge.y + radius + 0.05f});
+    Move(hider(3), leftEdge * (2 / 3.0f) + outward * (radius + 0.05f));
+    Move(hider(4), {0, 0, -(reach.disc + radius - 0.075f)});
+    Move(hider(5), {reach.disc + radius + 0.045f, 0, 0});
     AddWall({0.9f, 0, 1.6f}, {0.9f, 2, 0.1f});
     Move(hider(6), {1.2f, 0, 2.3f});
     RunSeconds(0.4);
@@ -58,14 +64,15 @@ TEST_F(SightTest, TheWedgeIsCutByWallsButNotByPickups) {
     ShowPickup("prefab_coin1", {0, 0, 1});
     ShowPickup("prefab_prop0", {-0.6f, 0, 2});
     RunFrames(2);
+    const SightReach reach = ComputerSight(20);
     for (std::size_t k = 1; k <= 9; ++k) {
-        EXPECT_NEAR(Drawn<Game::RadarView>().at(k).z, k <= 5 ? 3 : 2, 0.01f) << k;
+        EXPECT_NEAR(Drawn<Game::RadarView>().at(k).z, k <= 5 ? reach.wedge.y : 2, 0.01f) << k;
     }
-    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, 0.975f, 1e-4f);
+    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, reach.disc, 1e-4f);
 
     wall->enabled(false);
     RunFrames(2);
-    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, 3, 1e-4f);
+    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, reach.wedge.y, 1e-4f);
 }
 
 TEST_F(SightTest, APooledSeekerDrawsTheReachOfItsNewMatch) {
@@ -76,8 +83,9 @@ TEST_F(SightTest, APooledSeekerDrawsTheReachOfItsNewMatch) {
     StartMatch(GameStatus::Hide, 5);
     SkipHeadStart();
     ASSERT_EQ(first, &seeker());
-    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, 1.875f, 1e-4f);
-    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, 0.6f, 1e-4f);
+    const SightReach reach = ComputerSight(5);
+    EXPECT_NEAR(Drawn<Game::RadarView>().back().z, reach.wedge.y, 1e-4f);
+    EXPECT_NEAR(Drawn<Game::CircleRadarView>().at(1).z, reach.disc, 1e-4f);
 }
 
 TEST_F(SightTest, NobodyIsCaughtOnceTheMatchIsDecided) {
