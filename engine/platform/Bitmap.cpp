@@ -27,7 +27,14 @@ Bitmap TakeSurface(SDL_Surface* loaded) {
 
 } // namespace
 
-Bitmap Bitmap::Decode(std::string_view bytes) { return TakeSurface(IMG_Load_RW(StreamOver(bytes).get(), 0)); }
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const Stream stream = StreamOver(bytes);
+    // The decoder takes any format it knows, drawings included, and pictures from outside are only ever these two.
+    if (!IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get())) {
+        throw Error("the picture is neither a PNG nor a JPEG");
+    }
+    return TakeSurface(IMG_Load_RW(stream.get(), 0));
+}
 
 Bitmap Bitmap::Rasterize(std::string_view svg, glm::ivec2 size) {
     return TakeSurface(IMG_LoadSizedSVG_RW(StreamOver(svg).get(), size.x, size.y));

@@ -35,7 +35,7 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 extent) : size(extent), pixels(std::size_t(extent.x) * std::size_t(extent.y)) {}
 
-    /// Both throw for bytes that are no picture.
+    /// Both throw for bytes that are no picture: a PNG or a JPEG, and an SVG drawing.
     static Bitmap Decode(std::string_view bytes);
     static Bitmap Rasterize(std::string_view svg, glm::ivec2 size);
 

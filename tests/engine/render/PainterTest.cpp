@@ -129,6 +129,7 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("cut.svg: the SVG is not well formed")));
     EXPECT_THROW(Bitmap::Decode(""), Error);
     EXPECT_THROW(Bitmap::Decode("\x89PNG\r\n\x1a\n and no more"), Error);
+    EXPECT_THROW(Bitmap::Decode(kFlag), Error); // A drawing is read only as a drawing.
 }
 
 TEST_F(PainterTest, TheFontFallsBackOverEveryScriptAndGrowsByItsOutline) {
