@@ -1,9 +1,18 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/flat/Sprite.h"
+#include "engine/render/solid/Mesh.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "tests/fuzz/Sandbox.h"
 #include "tests/fuzz/Targets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Testing {
 
@@ -32,7 +41,68 @@ void CheckLines(std::string_view input, float width) {
     skipBlanksUpTo(text.characters().size());
 }
 
+/// Draws the picture no larger than a button, and reads a pixel as a tap on it would.
+void CheckSprite(const Sprite& sprite) {
+    constexpr float kLongestSide = 64;
+    const Vec2 size = sprite.size();
+    Require(size.x >= 1 && size.y >= 1, "a picture has a size");
+    const Bitmap bitmap = sprite.Rasterize(std::min(1.0f, kLongestSide / std::max(size.x, size.y)));
+    Require(bitmap.pixels.size() == std::size_t(bitmap.size.x) * std::size_t(bitmap.size.y), "every pixel is there");
+    if (!sprite.isDrawing()) {
+        const float alpha = sprite.AlphaAt({0.5f, 0.5f});
+        Require(alpha >= 0 && alpha <= 1, "a pixel's alpha is a fraction");
+    }
+}
+
+/// Loads the input as an asset of that suffix, whose files hide the shipped ones, and checks what it gives.
+template <class T> void LoadAsAsset(std::string_view input, std::string_view suffix, void (*check)(const T&)) {
+    Sandbox sandbox(FolderWith(fmt::format("fuzzed{}", suffix), input));
+    try {
+        if (const std::shared_ptr<T> asset = Resources::Get().Load<T>("fuzzed")) {
+            check(*asset);
+        }
+    } catch (const Error& error) {
+        Log::Exception(error);
+    }
+}
+
+void CheckMesh(const Mesh& mesh) {
+    Require(mesh.triangles.size() % 3 == 0, "the triangles have three corners");
+    Require(std::ranges::all_of(mesh.triangles, [&](std::uint32_t corner) { return corner < mesh.vertices.size(); }),
+            "the triangles join vertices of the mesh");
+    for (const std::size_t count : {mesh.normals.size(), mesh.colors.size()}) {
+        Require(count == 0 || count == mesh.vertices.size(), "each vertex has its normal and colour");
+    }
+}
+
+void CheckClip(const AudioClip& clip) { Require(clip.length() >= 0, "a sound has a length"); }
+
 } // namespace
+
+void FuzzModel(std::string_view input) { LoadAsAsset<Mesh>(input, ".model.json", CheckMesh); }
+
+void FuzzPng(std::string_view input) { LoadAsAsset<Sprite>(input, ".png", CheckSprite); }
+
+void FuzzSvg(std::string_view input) { LoadAsAsset<Sprite>(input, ".svg", CheckSprite); }
+
+void FuzzWave(std::string_view input) { LoadAsAsset<AudioClip>(input, ".wav", CheckClip); }
+
+void FuzzSave(std::string_view input) {
+    const std::string path = FolderWith("save.db", input) + "/save.db";
+    try {
+        {
+            SqliteStore store(path);
+            store.Set("Tiptoe_gold", "50");
+            store.Commit();
+            Require(!store.isFailing(), "a save that opens can be written");
+        }
+        const SqliteStore reopened(path);
+        const std::string* gold = reopened.Find("Tiptoe_gold");
+        Require(gold && *gold == "50", "what was written is read back");
+    } catch (const Error& error) {
+        Log::Exception(error);
+    }
+}
 
 void FuzzTemplates(std::string_view input) {
     try {

@@ -17,11 +17,17 @@ struct Target {
     void (*run)(std::string_view input);
 };
 
-constexpr std::array<Target, 5> kTargets{{{"--target=native", FuzzNative},
-                                          {"--target=stored", FuzzStored},
-                                          {"--target=tables", FuzzTables},
-                                          {"--target=templates", FuzzTemplates},
-                                          {"--target=text", FuzzText}}};
+constexpr auto kTargets = std::to_array<Target>({{"--target=arguments", FuzzCommandLine},
+                                                 {"--target=model", FuzzModel},
+                                                 {"--target=native", FuzzNative},
+                                                 {"--target=png", FuzzPng},
+                                                 {"--target=save", FuzzSave},
+                                                 {"--target=stored", FuzzStored},
+                                                 {"--target=svg", FuzzSvg},
+                                                 {"--target=tables", FuzzTables},
+                                                 {"--target=templates", FuzzTemplates},
+                                                 {"--target=text", FuzzText},
+                                                 {"--target=wav", FuzzWave}});
 
 const Target* chosen = nullptr;
 
@@ -39,7 +45,11 @@ extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
         }
     }
     if (!chosen) {
-        fmt::print(stderr, "Usage: fuzz --target=native|stored|tables|templates|text [libFuzzer's arguments]\n");
+        fmt::print(stderr, "Usage: fuzz --target=NAME [libFuzzer's arguments], where NAME is one of:");
+        for (const Target& target : kTargets) {
+            fmt::print(stderr, " {}", target.option.substr(target.option.find('=') + 1));
+        }
+        fmt::print(stderr, "\n");
         std::exit(2);
     }
     Engine::Log::verbosity(Engine::Log::Verbosity::Nothing);

@@ -11,7 +11,8 @@ namespace Testing {
 /// An engine for one input, so that a finding can be replayed from that input alone.
 class Sandbox {
 public:
-    Sandbox();
+    /// The files of `assetFolder`, if given, hide the shipped ones.
+    explicit Sandbox(const std::string& assetFolder = {});
 
     /// Tells whether start-up came to its end.
     bool StartFramework();
@@ -29,6 +30,9 @@ private:
 
 /// Ends the process, as libFuzzer expects of a finding, unless the claim holds.
 void Require(bool holds, std::string_view claim);
+
+/// Makes a file of the input in a folder of this process's own, emptied first, and gives the folder.
+std::string FolderWith(std::string_view fileName, std::string_view input);
 
 /// A text cut at its first space.
 struct Entry {

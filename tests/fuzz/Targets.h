@@ -15,4 +15,14 @@ void FuzzTables(std::string_view input);
 void FuzzTemplates(std::string_view input);
 void FuzzText(std::string_view input);
 
+/// A whole file, loaded as an asset of its kind.
+void FuzzModel(std::string_view input);
+void FuzzPng(std::string_view input);
+void FuzzSvg(std::string_view input);
+void FuzzWave(std::string_view input);
+/// A whole save database, opened, written and opened again.
+void FuzzSave(std::string_view input);
+/// The game's arguments, one a line.
+void FuzzCommandLine(std::string_view input);
+
 } // namespace Testing
