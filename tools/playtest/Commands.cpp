@@ -10,6 +10,7 @@
 #include "tools/playtest/stress/Soak.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -106,6 +107,21 @@ void Walk(Player& player, ScriptLine& line) {
     Require(Bot(player).WalkTo(name, line.Seconds()), "the figure did not get there");
 }
 
+void Still(Player& player, ScriptLine& line) {
+    const int level = Count(line);
+    const double seconds = line.Seconds();
+    const int starts = Count(line);
+    std::vector<std::string> caught;
+    for (int start = 0; start < starts; ++start) {
+        player.NextSeed();
+        player.Start();
+        if (const auto after = Bot(player).StandStill(level, seconds)) {
+            caught.push_back(fmt::format("seed {} after {:.1f} s", player.seed(), *after));
+        }
+    }
+    Require(caught.empty(), fmt::format("{} of {} were caught: {}", caught.size(), starts, fmt::join(caught, ", ")));
+}
+
 void Print(Player& /*player*/, ScriptLine& line) { fmt::print("{}\n", TextOf(RequireNode(line.Word()))); }
 
 void Get(Player& player, ScriptLine& line) { fmt::print("{}\n", player.Stored(line.Word())); }
@@ -142,12 +158,11 @@ struct Command {
 };
 
 constexpr auto kCommands = std::to_array<Command>({
-    {"wait", Wait},        {"until", Await<true>}, {"while", Await<false>}, {"near", Near},
-    {"tap", Tap},          {"drag", Drag},         {"wheel", Wheel},        {"type", Type},
-    {"native", Native},    {"restart", Restart},   {"autoplay", Autoplay},  {"soak", RunSoak},
-    {"monkey", RunMonkey}, {"begin", Begin},       {"play", Play},          {"walk", Walk},
-    {"print", Print},      {"get", Get},           {"shot", Shot},          {"expect", Expect},
-    {"absent", Absent},    {"stored", Stored},     {"logged", Logged},      {"error", Announce},
+    {"wait", Wait},         {"until", Await<true>}, {"while", Await<false>}, {"near", Near},     {"tap", Tap},
+    {"drag", Drag},         {"wheel", Wheel},       {"type", Type},          {"native", Native}, {"restart", Restart},
+    {"autoplay", Autoplay}, {"soak", RunSoak},      {"monkey", RunMonkey},   {"begin", Begin},   {"play", Play},
+    {"walk", Walk},         {"still", Still},       {"print", Print},        {"get", Get},       {"shot", Shot},
+    {"expect", Expect},     {"absent", Absent},     {"stored", Stored},      {"logged", Logged}, {"error", Announce},
 });
 
 } // namespace

@@ -86,6 +86,8 @@ NAME#9 count the matches in the order of the hierarchy instead.
   begin hide|seek          start such a match, restarting the game if need be
   play                     the bot plays the running match until it is decided
   walk NAME SECONDS        steer to it, until the figure is there or it is gone
+  still LEVEL SECONDS N    N times, on the next seed, start a hide match at that
+                           level and stand; the figure must not be caught then
   print NAME               its text, on a line of standard output
   get KEY                  the stored text, likewise
   shot FILE.png

@@ -83,6 +83,16 @@ bool Bot::WalkTo(std::string_view name, double seconds) {
     return isThere;
 }
 
+std::optional<double> Bot::StandStill(int level, double seconds) {
+    SaveManager::instance().gameLevel(level);
+    Begin(false);
+    const double start = Time::time();
+    if (_player.WaitUntil([] { return !MatchView::isPlaying(); }, seconds)) {
+        return Time::time() - start;
+    }
+    return std::nullopt;
+}
+
 void Bot::Answer(std::string_view button) {
     if (!_player.WaitUntil([&] { return bool(FindNode(button)); }, kLongestWait)) {
         throw Error(fmt::format("{} did not appear", button));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace Playtest {
@@ -21,6 +22,9 @@ public:
     double Play();
     /// Walks to a node of the map until the figure is there or the node is gone. Tells whether that was in time.
     bool WalkTo(std::string_view name, double seconds);
+    /// Starts a hide match at that level and leaves the figure standing. Gives the seconds until it was caught, or
+    /// nothing when it was still free after the time given.
+    std::optional<double> StandStill(int level, double seconds);
 
 private:
     /// Taps a button until it has gone; a window takes no taps while it fades in.
