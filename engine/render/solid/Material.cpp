@@ -4,6 +4,6 @@
 
 namespace Engine {
 
-REFLECT(Material, Asset, color, lit, translucent)
+REFLECT(Material, Asset, color, lit, translucent, overlay)
 
 } // namespace Engine

@@ -12,6 +12,8 @@ public:
     bool lit = true;
     /// Blended over all that is solid, and seen from both sides.
     bool translucent = false;
+    /// Blended last, over all that is drawn in front of it, so that nothing hides it.
+    bool overlay = false;
 
     REFLECTED
 };

@@ -111,20 +111,31 @@ void ScenePass::Draw(const Camera& camera, const Light* sun, std::span<Drawable*
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     Draw(_translucent, counts);
+    glDisable(GL_DEPTH_TEST);
+    Draw(_overlay, counts);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
 void ScenePass::Add(const Mesh& mesh, const Mat4& localToWorld, const Material* material, Color tint) {
     if (_frustum.Sees(mesh.BoundsAt(localToWorld))) {
-        MeshBatch& batch = material && material->translucent ? _translucent : _solid;
+        MeshBatch& batch = BatchOf(material);
         batch.Add(mesh, localToWorld, material ? material->color * tint : tint, !material || material->lit);
     }
+}
+
+MeshBatch& ScenePass::BatchOf(const Material* material) {
+    if (material && material->overlay) {
+        return _overlay;
+    }
+    return material && material->translucent ? _translucent : _solid;
 }
 
 void ScenePass::Collect(std::span<Drawable* const> drawables) {
     _merged.clear();
     _solid.Clear();
     _translucent.Clear();
+    _overlay.Clear();
     // A static batch is enabled before what lies below it, so it claims those renderers before they are asked.
     for (Drawable* drawable : drawables) {
         drawable->Submit(*this);

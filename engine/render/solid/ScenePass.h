@@ -12,7 +12,7 @@ class Drawable;
 class Light;
 
 /// Draws the 3D scene, nearest first: all else that is solid, what stands in each static batch, the floor of each, then
-/// all that is translucent, in one call each.
+/// all that is translucent, then the overlays over everything, in one call each.
 class ScenePass {
 public:
     struct Merged {
@@ -46,6 +46,7 @@ private:
     };
 
     void Collect(std::span<Drawable* const> drawables);
+    MeshBatch& BatchOf(const Material* material);
     void Draw(const MeshBatch& batch, DrawCounts& counts) const;
 
     Lit _plain;
@@ -57,6 +58,7 @@ private:
     std::vector<Merged> _merged;
     MeshBatch _solid;
     MeshBatch _translucent;
+    MeshBatch _overlay;
 };
 
 } // namespace Engine

@@ -60,6 +60,14 @@ TEST_F(ScenePassTest, HidesWhatIsBehindAndBlendsWhatIsTranslucent) {
     EXPECT_THAT(Over({-4, 1, 0}), LooksLike(Pixel{127, 128, 0}));
 }
 
+TEST_F(ScenePassTest, DrawsAnOverlayOverWhatStandsInFrontOfIt) {
+    Spawn(Node("block", {4, 0, 0}, kGreenPaint));
+    Spawn(Node("tile", {4, 0, 0}, R"("color": "#ff000080", "lit": false, "overlay": true)"));
+    Spawn(Node("floor", {0, 0, 0}, kRedPaint));
+    Draw();
+    EXPECT_THAT(Over({4, 0, 0}), LooksLike(Pixel{128, 127, 0}));
+}
+
 TEST_F(ScenePassTest, SmoothsSlantedEdges) {
     Spawn(Node("tile", {0, 0, 0}, kRedPaint))->transform().eulerAngles({0, 20, 0});
     Draw();
