@@ -1,6 +1,11 @@
 #include "tests/game/MatchTest.h"
 
 #include "engine/render/solid/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Screen.h"
+#include "engine/scene/Template.h"
+#include "framework/presentation/joystick/Joystick.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +65,32 @@ void MatchTest::EndMatch() {
 }
 
 void MatchTest::Raise(std::string_view event, const Value& payload) { qv::events().EventNow(event, payload); }
+
+void MatchTest::HoldStick(Vec2 drag) {
+    if (!match().joystick) {
+        WriteAsset("stick.prefab.json",
+                   R"({"components": {"Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {}}, "children": [
+            {"name": "Stick", "components": {"RectTransform": {"stretch": 0}, "Image": {},
+                "Joystick": {"outlineRect": "Ring", "handleRect": "Ring/Knob", "cursorRect": "Ring/Cursor",
+                    "inputAreaRect": ".", "config": {"fValidMagnitudeRange": [0, 1]}}},
+             "children": [{"name": "Ring", "components": {"RectTransform": {"sizeDelta": [200, 200]}}, "children": [
+                {"name": "Knob", "components": {"RectTransform": {}}},
+                {"name": "Cursor", "components": {"RectTransform": {}}}]}]}]})");
+        match().joystick =
+            Resources::Get().Require<Template>("stick")->Instantiate()->GetComponentInChildren<Comp::Joystick>();
+        RunFrames(2);
+    }
+    const Vec2 thumb = Vec2(Screen::size()) * 0.5f;
+    display.Send({.kind = InputEvent::Kind::PointerDown, .position = thumb});
+    RunFrames();
+    display.Send({.kind = InputEvent::Kind::PointerMove, .position = thumb + drag});
+    RunFrames();
+}
+
+void MatchTest::LetGo() {
+    display.Send({.kind = InputEvent::Kind::PointerUp, .position = Vec2(Screen::size()) * 0.5f});
+    RunFrames();
+}
 
 Ref<Entity> MatchTest::ShowPickup(std::string_view id, Vec3 position) const {
     return qv::prefab().ShowPrefabSync(id, map->prop, position).As<Entity>();

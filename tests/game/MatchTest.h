@@ -29,6 +29,10 @@ protected:
     /// Adds a wall, which the navigation mesh knows nothing of.
     Ref<BoxCollider> AddWall(Vec3 center, Vec3 size) const;
 
+    /// Presses the middle of the screen and drags by that many pixels, as a thumb on the stick does.
+    void HoldStick(Vec2 drag);
+    void LetGo();
+
     Ref<Entity> ShowPickup(std::string_view id, Vec3 position) const;
 
     prefab_player& player() const { return *map->GetComponentInChildren<prefab_player>(); }

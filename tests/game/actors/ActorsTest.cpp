@@ -1,9 +1,6 @@
 #include "engine/render/solid/Camera.h"
+#include "engine/render/solid/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Input.h"
-#include "engine/runtime/Screen.h"
-#include "engine/scene/Template.h"
-#include "framework/presentation/joystick/Joystick.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "tests/game/MatchTest.h"
@@ -16,21 +13,7 @@ using ActorsTest = MatchTest;
 
 TEST_F(ActorsTest, TheFigureAnswersTheStickInTheNextFrameAndTheCameraStaysWithIt) {
     StartMatch(GameStatus::Hide);
-    WriteAsset("stick.prefab.json",
-               R"({"components": {"Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {}}, "children": [
-        {"name": "Stick", "components": {"RectTransform": {"stretch": 0}, "Image": {},
-            "Joystick": {"outlineRect": "Ring", "handleRect": "Ring/Knob", "cursorRect": "Ring/Cursor", "inputAreaRect": ".",
-                "config": {"fValidMagnitudeRange": [0, 1]}}},
-         "children": [{"name": "Ring", "components": {"RectTransform": {"sizeDelta": [200, 200]}}, "children": [
-            {"name": "Knob", "components": {"RectTransform": {}}}, {"name": "Cursor", "components": {"RectTransform": {}}}]}]}]})");
-    match().joystick =
-        Resources::Get().Require<Template>("stick")->Instantiate()->GetComponentInChildren<Comp::Joystick>();
-    RunFrames(2);
-    const Vec2 thumb = Vec2(Screen::size()) * 0.5f;
-    display.Send({.kind = InputEvent::Kind::PointerDown, .position = thumb});
-    RunFrames();
-    display.Send({.kind = InputEvent::Kind::PointerMove, .position = thumb + Vec2(60, 0)});
-    RunFrames();
+    HoldStick({60, 0});
     const GameConfig& config = GameConfig::instance();
     const float pace = PlayerSpeed(config.player_speed, SaveManager::instance().playerSpeedLevel());
     for (const double rate : {60.0, 60.0, 144.0, 144.0, 144.0, 37.0, 90.0}) {
@@ -44,6 +27,42 @@ TEST_F(ActorsTest, TheFigureAnswersTheStickInTheNextFrameAndTheCameraStaysWithIt
     Raise(LocalKey::Event::GetSpeed);
     RunFrames();
     EXPECT_NEAR(player().GetComponent<Rigidbody>()->velocity.x, pace * config.speed, 1e-3f);
+}
+
+/// How deep the figure's model, less what lies on the floor, reaches into a wall whose face looks along -x.
+float DepthIn(const prefab_player& figure, const BoxCollider& wall) {
+    const Vec3 half = wall.size() / 2.0f;
+    float depth = -std::numeric_limits<float>::infinity();
+    figure.transform().GetChild(0)->sceneObject().Walk(false, [&](const SceneObject& node) {
+        const auto filter = node.GetComponent<MeshFilter>();
+        for (const Vec3& vertex : filter && filter->mesh ? filter->mesh->vertices : std::vector<Vec3>{}) {
+            const Vec3 inWall = node.transform().TransformPoint(vertex) - wall.center();
+            if (inWall.y > 0.05f - half.y && inWall.y < half.y && std::abs(inWall.z) < half.z) {
+                depth = std::max(depth, inWall.x + half.x);
+            }
+        }
+    });
+    return depth;
+}
+
+TEST_F(ActorsTest, AFigurePressedAgainstAWallKeepsItsModelOutOfIt) {
+    constexpr int kSkins = 9;
+    for (int skin = 0; skin < kSkins; ++skin) {
+        for (const float angle : {0.0f, 35.0f, 70.0f}) {
+            SaveManager::instance().playerID(skin);
+            StartMatch(GameStatus::Hide);
+            const auto wall = AddWall(player().transform().position() + Vec3(2, 0.45f, 0), {1, 0.9f, 12});
+            HoldStick(Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))) * 60.0f);
+            float deepest = -1;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames();
+                deepest = std::max(deepest, DepthIn(player(), *wall));
+            }
+            EXPECT_LE(deepest, 0) << "skin " << skin << " at " << angle << " degrees";
+            LetGo();
+            EndMatch();
+        }
+    }
 }
 
 TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {
