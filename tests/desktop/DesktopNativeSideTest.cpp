@@ -1,6 +1,7 @@
 #include "desktop/DesktopNativeSide.h"
 #include "engine/core/Time.h"
 #include "engine/platform/VirtualDisplay.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/kernel/qv.h"
@@ -57,6 +58,18 @@ TEST_F(DesktopNativeSideTest, ClosingTheCardFailsTheVideo) {
     Tap(close.As<RectTransform>()->screenRect().center());
     RunSeconds(3);
     EXPECT_THAT(ends, ElementsAre(Pair(false, 1)));
+}
+
+TEST_F(DesktopNativeSideTest, TheCardHidesTheGameSoThatOnlyItsOwnCloseButtonShows) {
+    Template("Game", Json::Parse(R"({"components": {"Canvas": {}, "CanvasScaler": {}}, "children": [
+        {"name": "Window", "components": {"RectTransform": {"stretch": 0}, "Image": {"color": "#ffffff"}}}]})"))
+        .Instantiate();
+    ShowVideo();
+    RunSeconds(0.5);
+    display.Capture();
+    RunFrames();
+    const Pixel corner = display.picture().At(2, 2);
+    EXPECT_EQ(std::tuple(+corner.r, +corner.g, +corner.b), std::tuple(0x24, 0x1c, 0x42));
 }
 
 TEST_F(DesktopNativeSideTest, ItNamesTheAppAndSellsNothing) {
