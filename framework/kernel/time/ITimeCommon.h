@@ -5,7 +5,7 @@
 
 namespace QV {
 
-/// Dates, login days, a stopwatch for the log, and the framework's pause. Stamps are Unix seconds.
+/// Dates, login days, a stopwatch for the log, and the framework's pause. Stamps are Unix seconds, in 64 bits.
 class ITimeCommon {
 public:
     virtual ~ITimeCommon() = default;
@@ -24,13 +24,13 @@ public:
     virtual std::string SecondsFormat(std::string_view format, int seconds, std::string_view fill = "00") const = 0;
 
     /// Whether the stamp is past and on another day or month; the year is not compared.
-    virtual bool IsNewDay(int iPreSecond) const = 0;
-    virtual DateTime GetDateBySecond(int iPreSecond) const = 0;
+    virtual bool IsNewDay(std::int64_t iPreSecond) const = 0;
+    virtual DateTime GetDateBySecond(std::int64_t iPreSecond) const = 0;
     /// The midnight that starts the stamp's day, or today's for 0.
-    virtual int GetTodayZeroTime(int iSecond = 0) const = 0;
-    virtual int GetTodayZeroTime(std::string_view sTime) const = 0;
+    virtual std::int64_t GetTodayZeroTime(std::int64_t iSecond = 0) const = 0;
+    virtual std::int64_t GetTodayZeroTime(std::string_view sTime) const = 0;
     /// The midnight that starts this week's Monday; on a Sunday, the next day's.
-    virtual int GetWeekZeroTime() const = 0;
+    virtual std::int64_t GetWeekZeroTime() const = 0;
 
     /// Stops the modules' updates and, with `ctlTime`, game time.
     virtual void Pause(bool ctlTime = true) = 0;

@@ -11,9 +11,9 @@
 namespace QV {
 
 struct TimeCommon::TimeLocalData {
-    int iLastLoginTime = 0; ///< Of the last launch or day change that opened a new day.
+    std::int64_t iLastLoginTime = 0; ///< Of the last launch or day change that opened a new day.
     int iEnterCount = 0;
-    int iFirstEnterTime = 0;
+    std::int64_t iFirstEnterTime = 0;
 
     REFLECT_RECORD(TimeLocalData, iLastLoginTime, iEnterCount, iFirstEnterTime)
 };
@@ -75,27 +75,27 @@ std::string TimeCommon::SecondsFormat(std::string_view format, int seconds, std:
     return TString::Replace(text, "s", Padded(fill, seconds % 60, fill.size()));
 }
 
-bool TimeCommon::IsNewDay(int iPreSecond) const {
+bool TimeCommon::IsNewDay(std::int64_t iPreSecond) const {
     const DateTime then = GetDateBySecond(iPreSecond);
     return GetDateTime(true) >= iPreSecond && (now().Day != then.Day || now().Month != then.Month);
 }
 
-int TimeCommon::GetTodayZeroTime(int iSecond) const {
-    return int(DateTime::StartOfDay((iSecond == 0 ? now() : GetDateBySecond(iSecond)).dayNumber()));
+std::int64_t TimeCommon::GetTodayZeroTime(std::int64_t iSecond) const {
+    return DateTime::StartOfDay((iSecond == 0 ? now() : GetDateBySecond(iSecond)).dayNumber());
 }
 
-int TimeCommon::GetTodayZeroTime(std::string_view sTime) const {
+std::int64_t TimeCommon::GetTodayZeroTime(std::string_view sTime) const {
     const auto date = sTime.empty() ? now() : DateTime::ParseDate(sTime);
     if (!date) {
         throw Error(std::string("TTime GetTodayZeroTime Fail sTime:").append(sTime));
     }
-    return int(DateTime::StartOfDay(date->dayNumber()));
+    return DateTime::StartOfDay(date->dayNumber());
 }
 
-int TimeCommon::GetWeekZeroTime() const {
+std::int64_t TimeCommon::GetWeekZeroTime() const {
     constexpr int kWeekdayOfDayZero = 4;
     const std::int64_t today = now().dayNumber();
-    return int(DateTime::StartOfDay(today - (today + kWeekdayOfDayZero) % 7 + 1));
+    return DateTime::StartOfDay(today - (today + kWeekdayOfDayZero) % 7 + 1);
 }
 
 void TimeCommon::Pause(bool ctlTime) {
@@ -122,7 +122,7 @@ TimeCommon::TimeLocalData& TimeCommon::record() { return getLocalStorage<TimeLoc
 
 void TimeCommon::CountLoginDay() {
     if (record().iFirstEnterTime == 0) {
-        record().iFirstEnterTime = int(GetDateTime(true));
+        record().iFirstEnterTime = GetDateTime(true);
         saveData();
     }
     const DateTime first = GetDateBySecond(record().iFirstEnterTime);
@@ -134,7 +134,7 @@ void TimeCommon::CheckNewDay() {
     _bNewDay = record().iLastLoginTime == 0 || IsNewDay(record().iLastLoginTime);
     if (_bNewDay) {
         CountLoginDay();
-        record().iLastLoginTime = int(GetDateTime(true));
+        record().iLastLoginTime = GetDateTime(true);
         saveData();
     }
     _fNewDayCool = double(DateTime::StartOfDay(now().dayNumber() + 1) - GetDateTime(true));

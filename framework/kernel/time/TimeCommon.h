@@ -19,11 +19,11 @@ public:
     std::int64_t CaptureTimer(std::string_view key) override;
     std::int64_t GetDateTime(bool bSeconds) const override;
     std::string SecondsFormat(std::string_view format, int seconds, std::string_view fill) const override;
-    bool IsNewDay(int iPreSecond) const override;
-    DateTime GetDateBySecond(int iPreSecond) const override { return DateTime::FromUnixSeconds(iPreSecond); }
-    int GetTodayZeroTime(int iSecond) const override;
-    int GetTodayZeroTime(std::string_view sTime) const override;
-    int GetWeekZeroTime() const override;
+    bool IsNewDay(std::int64_t iPreSecond) const override;
+    DateTime GetDateBySecond(std::int64_t iPreSecond) const override { return DateTime::FromUnixSeconds(iPreSecond); }
+    std::int64_t GetTodayZeroTime(std::int64_t iSecond) const override;
+    std::int64_t GetTodayZeroTime(std::string_view sTime) const override;
+    std::int64_t GetWeekZeroTime() const override;
     void Pause(bool ctlTime) override;
     void Resume(bool ctlTime) override;
     bool IsPausing() const override;

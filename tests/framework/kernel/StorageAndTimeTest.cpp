@@ -1,8 +1,11 @@
+#include "engine/core/Json.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/storage/LocalStorageCommon.h"
 #include "framework/kernel/time/ITimeCommon.h"
 #include "tests/support/FrameworkTest.h"
+
+#include <fmt/format.h>
 
 namespace Testing {
 
@@ -78,6 +81,27 @@ TEST_F(StorageAndTimeTest, LoginDaysFollowTheCalendarAcrossDaylightSaving) {
     EXPECT_TRUE(qv::time().BNewDay());
     EXPECT_EQ(qv::time().ILoginDay(), 3);
     EXPECT_EQ(qv::time().GetTodayZeroTime(), kMidnight + 2 * kDay - kHour);
+}
+
+TEST_F(StorageAndTimeTest, StampsBeyond2038AreKeptWholeAndOlderRecordsStillRead) {
+    constexpr std::int64_t kIn2039 = 2'190'000'000; // 25 May 2039, in UTC.
+    const std::string older =
+        fmt::format(R"({{"iLastLoginTime":{0},"iEnterCount":4,"iFirstEnterTime":{0}}})", kMidnight);
+    for (const bool isOlder : {false, true}) {
+        store.Clear();
+        if (isOlder) {
+            store.Set("Tiptoe_TimeCommonData", older);
+        }
+        LaunchAt(kIn2039);
+        LaunchAt(kIn2039 + kDay);
+        const Json record = Json::Parse(*store.Find("Tiptoe_TimeCommonData"));
+        EXPECT_EQ(record.Find("iFirstEnterTime")->AsInteger(), isOlder ? kMidnight : kIn2039);
+        EXPECT_EQ(record.Find("iLastLoginTime")->AsInteger(), kIn2039 + kDay);
+        EXPECT_EQ(record.Find("iEnterCount")->AsInteger(), isOlder ? 6 : 2);
+        EXPECT_EQ(qv::time().ILoginDay(), isOlder ? (kIn2039 - kMidnight) / kDay + 2 : 2);
+        EXPECT_TRUE(qv::time().BNewDay());
+        EXPECT_EQ(qv::time().GetTodayZeroTime(), (kIn2039 + kDay) / kDay * kDay);
+    }
 }
 
 TEST_F(StorageAndTimeTest, MidnightRaisesOneNewDayAndAClockSetBackNone) {
