@@ -162,7 +162,8 @@ void SqliteStore::Write(const Changes& changes) const {
     _database->Run("BEGIN IMMEDIATE");
     for (const auto& [key, text] : changes) {
         if (text) {
-            _database->Run("INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+            // Named, so that a store whose columns stand in another order is written as it is read.
+            _database->Run("INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
                            {key, *text});
         } else {
             _database->Run("DELETE FROM store WHERE key = ?1", {key});

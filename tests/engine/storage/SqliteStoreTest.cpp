@@ -194,6 +194,22 @@ TEST_F(SqliteStoreTest, ADamagedOrReshapedSaveIsMovedAsideNeverOverwritten) {
     }
 }
 
+TEST_F(SqliteStoreTest, AStoreWhoseColumnsStandInAnotherOrderKeepsEachInItsPlace) {
+    fs::create_directories(fs::path(path).parent_path());
+    OtherProgram(path).Run("CREATE TABLE store (value TEXT NOT NULL, key TEXT PRIMARY KEY);"
+                           "INSERT INTO store (key, value) VALUES ('gold', '5'), ('skin', '2')");
+    {
+        SqliteStore store(path);
+        EXPECT_THAT(store.values(), ElementsAre(Pair("gold", "5"), Pair("skin", "2")));
+        store.Set("gold", "7");
+        store.Set("level", "3");
+        store.Remove("skin");
+        store.Commit();
+    }
+    EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "7"), Pair("level", "3")));
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(SqliteStoreTest, RefusesASaveInUseAndAFolderThatCannotBeWritten) {
     const SqliteStore first(path);
     fs::remove(path + ".lock"); // Whatever is deleted beside the save, it stays in use.
