@@ -37,25 +37,30 @@ struct DatabaseError : Error {
 
 } // namespace
 
-/// Keeps other processes off the save. It is held on the save itself, which nothing else deletes while the game runs,
-/// and which SQLite locks by other means. The system lifts it however this process ends.
-class SqliteStore::FileLock {
+/// Keeps other copies of the game off the save. It is held on the save's folder, which deleting the save and the files
+/// beside it leaves in place, and which SQLite never locks. The system lifts it however this process ends.
+class SqliteStore::FolderLock {
 public:
-    explicit FileLock(const std::string& savePath) : _file(open(savePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (_file < 0) {
-            throw Error(fmt::format("The save {} cannot be written: {}.", savePath, std::strerror(errno)));
+    explicit FolderLock(const std::string& savePath)
+        : _folder(open(fs::absolute(savePath).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (_folder < 0) {
+            throw Error(fmt::format("The save {} cannot be opened: {}.", savePath, std::strerror(errno)));
         }
-        if (flock(_file, LOCK_EX | LOCK_NB) != 0) {
-            close(_file);
-            throw Error(fmt::format("The save {} is in use by another copy of the game.", savePath));
+        if (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
+            const int cause = errno;
+            close(_folder);
+            if (cause == EWOULDBLOCK) {
+                throw Error(fmt::format("The save {} is in use by another copy of the game.", savePath));
+            }
+            throw Error(fmt::format("The save {} cannot be locked: {}.", savePath, std::strerror(cause)));
         }
     }
-    ~FileLock() { close(_file); }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    ~FolderLock() { close(_folder); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int _file;
+    int _folder;
 };
 
 class SqliteStore::Database {
@@ -123,7 +128,7 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     if (fs::create_directories(fs::absolute(_path).parent_path(), problem); problem) {
         throw Error(fmt::format("The save {} cannot be written: {}.", _path, problem.message()));
     }
-    _lock = std::make_unique<FileLock>(_path);
+    _lock = std::make_unique<FolderLock>(_path);
     for (bool isFresh = false; !_database; isFresh = true) {
         try {
             Open();
@@ -185,7 +190,6 @@ void SqliteStore::MoveAside() {
             throw Error(fmt::format("The save {} is damaged and cannot be moved aside: {}.", _path, problem.message()));
         }
     }
-    _lock = std::make_unique<FileLock>(_path);
     _damagedCopy = aside;
     Log::Warning(fmt::format("The save is damaged. It has been moved to {}, and the game starts fresh.", aside));
 }

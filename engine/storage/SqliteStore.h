@@ -22,7 +22,7 @@ public:
 
 private:
     class Database;
-    class FileLock;
+    class FolderLock;
 
     void Open();
     /// Begins a transaction with the changes; the caller commits or rolls back.
@@ -32,7 +32,7 @@ private:
 
     std::string _path;
     std::string _damagedCopy;
-    std::unique_ptr<FileLock> _lock;
+    std::unique_ptr<FolderLock> _lock;
     std::unique_ptr<Database> _database;
 };
 

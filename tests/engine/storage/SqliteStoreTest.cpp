@@ -211,10 +211,16 @@ TEST_F(SqliteStoreTest, AStoreWhoseColumnsStandInAnotherOrderKeepsEachInItsPlace
 }
 
 TEST_F(SqliteStoreTest, RefusesASaveInUseAndAFolderThatCannotBeWritten) {
-    const SqliteStore first(path);
-    fs::remove(path + ".lock"); // Whatever is deleted beside the save, it stays in use.
+    SqliteStore first(path);
+    first.Set("gold", "5");
+    first.Commit();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        ASSERT_TRUE(fs::remove(path + suffix)) << suffix; // Even with its files deleted, the save stays in use.
+    }
     EXPECT_THAT([&] { Saved(); }, ThrowsMessage<Error>(HasSubstr("another copy")));
-    path += "/below/a/file";
+    EXPECT_FALSE(fs::exists(path));
+    folder.Write("file", "");
+    path = folder.path() + "/file/below/save.db";
     EXPECT_THAT([&] { Saved(); }, ThrowsMessage<Error>(HasSubstr("cannot be written")));
 }
 
@@ -231,7 +237,6 @@ TEST_F(SqliteStoreTest, RefusesASaveThatCannotBeWrittenOrMovedAside) {
 
     fs::remove(path);
     folder.Write("new/save.db", "not a save");
-    folder.Write("new/save.db.lock", "");
     fs::permissions(saves, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_THAT(ThrownAsAnotherUser(saves, [&] { Saved(); }),
                 testing::AllOf(testing::StartsWith("The save " + path + " is damaged"),
