@@ -137,8 +137,10 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
                 const char* failure = error.meansReadOnly() ? "written" : "opened";
                 throw Error(fmt::format("The save {} cannot be {}: {}.", _path, failure, error.what()));
             }
-            _database->LeaveFilesAlone();
-            _database.reset();
+            if (_database) {
+                _database->LeaveFilesAlone();
+                _database.reset();
+            }
             MoveAside();
         }
     }
@@ -147,9 +149,10 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::Open() {
-    _database = std::make_unique<Database>(_path);
-    _database->Run("PRAGMA journal_mode = WAL");
-    _database->Run("PRAGMA synchronous = FULL");
+    // A path that is not absolute could be read as an address with options of its own.
+    _database = std::make_unique<Database>(fs::absolute(_path));
+    // Nothing here writes to a damaged save or one of another shape before it is known to be sound, so that it is
+    // moved aside as it was found.
     if (_database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
         throw DatabaseError("the file is damaged", SQLITE_CORRUPT);
     }
@@ -158,6 +161,8 @@ void SqliteStore::Open() {
     _database->WaitWhenBusy(kBusyWaitMilliseconds);
     Write({{"", ""}});
     _database->RollBack();
+    _database->Run("PRAGMA journal_mode = WAL");
+    _database->Run("PRAGMA synchronous = FULL");
     for (Database::Row& row : _database->Run("SELECT key, value FROM store ORDER BY rowid")) {
         Restore(row[0], std::move(row[1]));
     }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace Testing {
@@ -51,6 +52,21 @@ private:
     sqlite3* _handle = nullptr;
     std::thread _release;
 };
+
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// A database whose header and schema are sound and whose table's page is not.
+std::string WithADamagedPage(const std::string& scratch) {
+    constexpr std::size_t kPage = 4096;
+    OtherProgram(scratch).Run("PRAGMA page_size = 4096; CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                              "INSERT INTO store VALUES ('gold', '5')");
+    std::string bytes = Bytes(scratch);
+    bytes.replace(kPage, kPage, kPage, '?');
+    return bytes;
+}
 
 /// What `open` throws when run by a user to whom the permissions of files apply, as they don't to root: its message,
 /// marked when it is no `Error` of ours.
@@ -166,6 +182,7 @@ TEST_F(SqliteStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
 TEST_F(SqliteStoreTest, ADamagedOrReshapedSaveIsMovedAsideNeverOverwritten) {
     const std::vector<std::string> saves{
         std::string(5000, '?'),
+        WithADamagedPage(folder.path() + "/scratch.db"),
         "CREATE TABLE store (key TEXT, value TEXT); INSERT INTO store VALUES ('gold', '5')",
         "CREATE VIEW store AS SELECT 'gold' AS key, '5' AS value",
         "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL, owner TEXT NOT NULL)",
@@ -177,7 +194,7 @@ TEST_F(SqliteStoreTest, ADamagedOrReshapedSaveIsMovedAsideNeverOverwritten) {
         } else {
             folder.Write("new/save.db", save);
         }
-        const std::uintmax_t size = fs::file_size(path);
+        const std::string before = Bytes(path);
         const std::string aside = path + ".damaged" + (number++ == 1 ? "" : std::to_string(number - 1));
         {
             SqliteStore store(path);
@@ -189,7 +206,7 @@ TEST_F(SqliteStoreTest, ADamagedOrReshapedSaveIsMovedAsideNeverOverwritten) {
         }
         EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "7"))) << save;
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << save;
-        EXPECT_EQ(fs::file_size(aside), size);
+        EXPECT_TRUE(Bytes(aside) == before) << save; // Not a byte of it was changed before it was moved.
         fs::remove(path);
     }
 }
@@ -242,6 +259,20 @@ TEST_F(SqliteStoreTest, RefusesASaveThatCannotBeWrittenOrMovedAside) {
                 testing::AllOf(testing::StartsWith("The save " + path + " is damaged"),
                                HasSubstr("cannot be moved aside"), testing::Not(HasSubstr("\n"))));
     EXPECT_EQ(fs::file_size(path), 10U);
+}
+
+/// Neither the name of its folder nor anything else in the path is read as an address with options.
+TEST_F(SqliteStoreTest, ASaveInAFolderNamedAsAnAddressIsKeptThere) {
+    const fs::path start = fs::current_path();
+    fs::current_path(folder.path());
+    {
+        SqliteStore store("file:saves?mode=none/save.db");
+        store.Set("gold", "5");
+        store.Commit();
+    }
+    fs::current_path(start);
+    path = folder.path() + "/file:saves?mode=none/save.db";
+    EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "5")));
 }
 
 TEST_F(SqliteStoreTest, WaitsBrieflyForAnotherProgramsWriteAndKeepsWhatIsPendingBeyondThat) {
