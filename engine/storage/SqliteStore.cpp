@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 /// How long a commit waits for another program's write to end, when the last one succeeded.
 constexpr int kBusyWaitMilliseconds = 250;
 
+/// How long the start waits for another program that holds the save for a moment, such as a backup.
+constexpr int kStartWaitMilliseconds = 5000;
+
 struct DatabaseError : Error {
     DatabaseError(const char* message, int resultCode) : Error(message), code(resultCode) {}
 
@@ -151,6 +154,7 @@ SqliteStore::~SqliteStore() = default;
 void SqliteStore::Open() {
     // A path that is not absolute could be read as an address with options of its own.
     _database = std::make_unique<Database>(fs::absolute(_path));
+    _database->WaitWhenBusy(kStartWaitMilliseconds);
     // Nothing here writes to a damaged save or one of another shape before it is known to be sound, so that it is
     // moved aside as it was found.
     if (_database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
@@ -158,7 +162,6 @@ void SqliteStore::Open() {
     }
     _database->Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     // A store of another shape, or a file that may only be read, would fail every commit of the session.
-    _database->WaitWhenBusy(kBusyWaitMilliseconds);
     Write({{"", ""}});
     _database->RollBack();
     _database->Run("PRAGMA journal_mode = WAL");

@@ -13,8 +13,9 @@ std::string DefaultDataFolder(std::string_view name);
 class SqliteStore final : public KeyValueStore {
 public:
     /// Opens or creates the save, with its folder. A damaged one, or one whose table has another shape, is moved aside,
-    /// with a warning, and a fresh one begun. Throws when the save or its folder cannot be written, a damaged save
-    /// cannot be moved, or another process has the save open.
+    /// with a warning, and a fresh one begun. Waits a few seconds for another program that holds the save. Throws when
+    /// the save or its folder cannot be written, a damaged save cannot be moved, the save stays held, or another copy
+    /// of the game uses the save's folder.
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
 

@@ -275,6 +275,32 @@ TEST_F(SqliteStoreTest, ASaveInAFolderNamedAsAnAddressIsKeptThere) {
     EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "5")));
 }
 
+TEST_F(SqliteStoreTest, AtStartWaitsSecondsForAnotherProgramThatHoldsTheSave) {
+    using std::chrono::milliseconds;
+    fs::create_directories(fs::path(path).parent_path());
+    for (const bool isOurs : {true, false}) {
+        if (isOurs) {
+            SqliteStore store(path);
+            store.Set("gold", "5");
+            store.Commit();
+        } else {
+            OtherProgram(path).Run("CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                   "INSERT INTO store VALUES ('gold', '5')");
+        }
+        {
+            OtherProgram backup(path);
+            // In the game's own journal, another writer keeps only writes out; in the other, reads too.
+            backup.Run(isOurs ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE");
+            backup.Run("UPDATE store SET value = '6'");
+            backup.CommitAfter(milliseconds(800));
+            EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "6"))) << isOurs;
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(path + suffix);
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, WaitsBrieflyForAnotherProgramsWriteAndKeepsWhatIsPendingBeyondThat) {
     using std::chrono::milliseconds;
     {
