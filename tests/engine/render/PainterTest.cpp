@@ -119,14 +119,33 @@ TEST_F(PainterTest, ASpriteKnowsItsMeasuresAndWhereItIsClear) {
 
 TEST_F(PainterTest, FaultyPicturesAreRefused) {
     const std::string cut = std::string(kFlag).substr(0, 100);
-    for (const std::string svg : {"", "<svg>", R"(<svg width="8">)", R"(<svg width="8" height="1e9">)", cut.c_str(),
+    for (const std::string svg : {"", "<svg>", R"(<svg width="8">)", R"(<svg width="8" height="1e9">)",
                                   R"(<svg width="8" height="8"><rect></svg>)", R"(<svg width="8" height="8"/><svg/>)",
                                   R"(<html width="8" height="8"/>)"}) {
         EXPECT_THROW(Sprite{svg}, Error) << svg;
     }
-    WriteAsset("cut.svg", cut);
-    EXPECT_FALSE(Resources::Get().Load<Sprite>("cut"));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("cut.svg: the SVG is not well formed")));
+    // Not XML, though a lenient reader would draw them; each is refused naming its file.
+    const std::vector<std::pair<std::string, std::string>> malformed = {
+        {"cut", cut},
+        {"twice", R"(<svg width="8" height="8" width="9"/>)"},
+        {"twice-inside", R"(<svg width="8" height="8"><rect fill="#f00" fill="#0f0"/></svg>)"},
+        {"bare", R"(<svg width="8" height="8"><title>Salt & pepper</title></svg>)"},
+        {"bare-attribute", R"(<svg width="8" height="8" id="a&b"/>)"},
+        {"unknown", R"(<svg width="8" height="8"><title>&nbsp;</title></svg>)"},
+        {"unknown-attribute", R"(<svg width="8" height="8" id="&copy;"/>)"},
+        {"no-character", R"(<svg width="8" height="8" id="&#0;"/>)"},
+        {"unended", R"(<svg width="8" height="8" id="&amp"/>)"},
+    };
+    for (const auto& [name, svg] : malformed) {
+        WriteAsset(name + ".svg", svg);
+        EXPECT_FALSE(Resources::Get().Load<Sprite>(name)) << name;
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::StartsWith(name + ".svg: the SVG is not well formed")));
+    }
+    // What XML itself names stands, in text, in attributes and in raw sections.
+    const Sprite named(R"(<svg width="8" height="8" id="&lt;&#65;&#x42;&amp;&quot;&apos;&gt;">)"
+                       R"(<title>&amp; &#x4E2D;</title><style><![CDATA[a & b]]></style></svg>)");
+    EXPECT_EQ(named.size(), Vec2(8));
     EXPECT_THROW(Bitmap::Decode(""), Error);
     EXPECT_THROW(Bitmap::Decode("\x89PNG\r\n\x1a\n and no more"), Error);
     EXPECT_THROW(Bitmap::Decode(kFlag), Error); // A drawing is read only as a drawing.
