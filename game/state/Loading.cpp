@@ -27,9 +27,10 @@ void Loading::initComplete() {
     qv::events().On(QV::EnumEventType::Game_Exit, {this, &Loading::onGameClose});
     GameManager::instance();
     SaveManager::instance();
-    qv::window().ShowWindow(LocalKey::Window::LayerMain);
+    // Watched before it is shown: a menu that is kept in its pool opens inside the call.
     qv::window().OpenUIFormSuccess.Add({this, &Loading::onOpenUIFormSuccess});
     qv::window().OpenUIFormFailure.Add({this, &Loading::onOpenUIFormFailure});
+    qv::window().ShowWindow(LocalKey::Window::LayerMain);
     TellOfTheSave();
 }
 

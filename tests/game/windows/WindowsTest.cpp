@@ -1,9 +1,12 @@
+#include "engine/render/flat/Sprite.h"
 #include "engine/render/solid/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/actors/prefab_player.h"
 #include "game/state/GameConfig.h"
+#include "game/state/Loading.h"
 #include "game/windows/lists/MyLayerRank.h"
 #include "game/windows/match/MyLayerVictory.h"
 #include "game/windows/menu/MyLayerMain.h"
@@ -69,6 +72,18 @@ TEST_F(WindowsTest, WhatTheMenuCannotLoadEndsStartUpAsFailed) {
             << file;
         std::filesystem::remove(std::filesystem::path(assets.path()) / file);
     }
+}
+
+TEST_F(WindowsTest, AMenuThatOpensAtOnceIsWatchedAsOneThatLoads) {
+    qv::window().HideWindow(Window::LayerMain);
+    RunFrames(2); // Back in its pool, the menu now opens inside the call that shows it.
+    WriteAsset("ui/broken.svg", "<svg");
+    EXPECT_FALSE(Resources::Get().Load<Sprite>("ui/broken"));
+    log.TakeErrors();
+    SceneObject::Create("Loading")->AddComponent<Loading>();
+    EXPECT_TRUE(IsOpen(Window::LayerMain));
+    EXPECT_EQ(runtime->exitStatus(), 1);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Start-up failed: ui/broken.svg is faulty")));
 }
 
 TEST_F(WindowsTest, ACountdownThatEndsAsThePlayerIsCaughtGivesItsResultAfterTheRevive) {
