@@ -30,6 +30,7 @@ enum class FramePart {
 inline constexpr std::size_t kFramePartCount = std::size_t(FramePart::Commit) + 1;
 
 /// Adds the wall time of its scope to a part of the frame while timing is on; off, it costs the test of a flag.
+/// Its flag and totals are shared by all threads, without a lock, so only the main thread times.
 class ScopedTimer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -49,7 +50,7 @@ public:
     ScopedTimer(const ScopedTimer&) = delete;
     ScopedTimer& operator=(const ScopedTimer&) = delete;
 
-    /// Turns timing on or off for the main thread, clearing the totals.
+    /// Turns timing on or off, clearing the totals.
     static void isOn(bool value) {
         _isOn = value;
         Clear();
