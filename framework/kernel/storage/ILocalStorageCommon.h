@@ -19,6 +19,15 @@ public:
             RethrowFor(sKey);
         }
     }
+    /// The same, but text that is no `T` is logged once, with its key, and reads as `oDefault`.
+    template <class T> T GetObjectOr(std::string_view sKey, const T& oDefault) const {
+        try {
+            return GetObject<T>(sKey, oDefault);
+        } catch (const Error& error) {
+            ReportUnreadable(sKey, error);
+            return oDefault;
+        }
+    }
     /// The same as untyped JSON, whatever `type` is.
     Json GetObject(const Type& /*type*/, std::string_view sKey, const Value& oDefault = {}, bool bLocal = false) const {
         return GetObject<Json>(sKey, oDefault, bLocal);
@@ -30,6 +39,8 @@ public:
 private:
     /// The error in flight, with the key in front, so that a damaged value tells where it lies.
     [[noreturn]] static void RethrowFor(std::string_view sKey);
+    /// Once for each key until it is written again.
+    virtual void ReportUnreadable(std::string_view sKey, const Error& error) const = 0;
     virtual std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const = 0;
 };
 

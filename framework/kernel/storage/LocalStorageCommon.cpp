@@ -60,6 +60,7 @@ void LocalStorageCommon::Remove(std::string_view sKey, bool bSave) {
     const std::string key = FullKey(sKey);
     if (std::erase(lLocalStorageKeys, key) > 0) {
         KeyValueStore::Get().Remove(key);
+        _reported.erase(key);
         if (bSave) {
             SetObject(kKeyListKey, lLocalStorageKeys);
         }
@@ -100,11 +101,18 @@ void LocalStorageCommon::Setstring(std::string_view sKey, std::string_view sValu
         SetObject(kKeyListKey, lLocalStorageKeys);
     }
     KeyValueStore::Get().Set(key, sValue);
+    _reported.erase(key);
 }
 
 std::string LocalStorageCommon::_getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const {
     const std::string text = Getstring(sKey, bLocal);
     return text.empty() ? TString::ToJson(oDefault) : text;
+}
+
+void LocalStorageCommon::ReportUnreadable(std::string_view sKey, const Error& error) const {
+    if (_reported.insert(FullKey(sKey)).second) {
+        qv::log().Warning("{0}; it is read as its default", error.what());
+    }
 }
 
 } // namespace QV

@@ -4,6 +4,8 @@
 #include "framework/kernel/Prelude.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
 
+#include <set>
+
 namespace QV {
 
 class LocalStorageCommon final : public ModuleAbstract, public ILocalStorageCommon {
@@ -32,9 +34,12 @@ private:
     bool ReadKeyList();
     void RemoveFirstKey();
     std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const override;
+    void ReportUnreadable(std::string_view sKey, const Error& error) const override;
     std::string FullKey(std::string_view key) const { return prefix().append(key); }
 
     std::string _sPluginName;
+    /// The keys whose unreadable value has been reported.
+    mutable std::set<std::string, std::less<>> _reported;
 
     REFLECTED
 };

@@ -27,7 +27,7 @@ IAudioCommon& qv::audio() { return ModuleEntry::GetModule<IAudioCommon>(); }
 
 bool AudioCommon::Switch::Get() {
     if (!isOn) {
-        isOn = qv::localStorage().GetObject<bool>(key, true);
+        isOn = qv::localStorage().GetObjectOr(key, true);
     }
     return *isOn;
 }

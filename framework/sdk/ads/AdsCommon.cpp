@@ -52,7 +52,7 @@ void AdsCommon::Shutdown() {
     _onFullscreenAdsCallBack = nullptr;
 }
 
-bool AdsCommon::IsEnableAd() { return qv::localStorage().GetObject<bool>(kSwitchKey, true); }
+bool AdsCommon::IsEnableAd() { return qv::localStorage().GetObjectOr(kSwitchKey, true); }
 
 void AdsCommon::SetEnableAd(bool bEnable) {
     qv::log().Dev(TString::format("-----SetEnableAd-----{0}", bEnable));

@@ -28,7 +28,7 @@ constexpr const char* kOnceOnlyKey = "debugMap";
 template <class Map> Map& Loaded(std::optional<Map>& held, const char* key) {
     if (!held) {
         held.emplace();
-        Guard([&] { held = qv::localStorage().GetObject<Map>(key, "{}"); });
+        Guard([&] { held = qv::localStorage().GetObjectOr(key, Map()); });
     }
     return *held;
 }

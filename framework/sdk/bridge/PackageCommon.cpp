@@ -125,7 +125,7 @@ void PackageCommon::ExitGame() {
     manager->StartRoutine(TearDown(manager));
 }
 
-bool PackageCommon::IsVibrate() { return qv::localStorage().GetObject<bool>(kVibrateKey, true); }
+bool PackageCommon::IsVibrate() { return qv::localStorage().GetObjectOr(kVibrateKey, true); }
 
 void PackageCommon::SetIsVibrate(bool bOpen) {
     qv::localStorage().SetObject(kVibrateKey, bOpen);

@@ -74,11 +74,18 @@ PayEffectCommon& PartPay::effects() const { return *_payEffectCommon; }
 
 double PartPay::ReadStored() const {
     const auto text = qv::localStorage().GetObject<std::string>(_storageKey, NumberText(startingBalance()));
-    if (const auto stored = ParseNumber<double>(text); stored && std::isfinite(*stored)) {
-        return *stored;
+    const auto stored = ParseNumber<double>(text);
+    if (!stored || !std::isfinite(*stored)) {
+        qv::log().Warning(fmt::format("The stored balance {} is unreadable: \"{}\"", _storageKey, text));
+        return startingBalance();
     }
-    qv::log().Warning(fmt::format("The stored balance {} is unreadable: \"{}\"", _storageKey, text));
-    return startingBalance();
+    // The game never spends below nothing, so such a balance comes from outside.
+    if (*stored < 0) {
+        qv::log().Warning(
+            fmt::format("The stored balance {} is below nothing and is read as 0: \"{}\"", _storageKey, text));
+        return 0;
+    }
+    return *stored;
 }
 
 bool PartPayGold::ReduceTrueGold(double iCount, const std::string& sOperType) {

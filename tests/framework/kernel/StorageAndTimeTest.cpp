@@ -3,7 +3,13 @@
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/kernel/storage/LocalStorageCommon.h"
 #include "framework/kernel/time/ITimeCommon.h"
+#include "framework/presentation/audio/IAudioCommon.h"
+#include "framework/sdk/ads/IAdsCommon.h"
+#include "framework/sdk/analytics/IMobClickCpp.h"
+#include "framework/sdk/bridge/IPackageCommon.h"
+
 #include "tests/support/FrameworkTest.h"
+#include <fmt/format.h>
 
 #include <fmt/format.h>
 
@@ -71,6 +77,27 @@ TEST_F(StorageAndTimeTest, UnreadableRecordsAreLoggedOnceAndCountAsAbsent) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("LocalStorageCommonData"), HasSubstr("TimeCommonData")));
     StartFramework();
     EXPECT_EQ(qv::time().iEnterGameCount(), 2);
+}
+
+/// Each read twice, as the menu and the panels read them every frame.
+TEST_F(StorageAndTimeTest, AValueOfAnotherTypeIsLoggedOnceWithItsKeyAndReadAsItsDefault) {
+    const std::pair<const char*, bool (*)()> reads[] = {
+        {"QV_IsMusicOpen", [] { return qv::audio().IsMusicOpen(); }},
+        {"QV_IsSoundOpen", [] { return qv::audio().IsSoundOpen(); }},
+        {"QV_IsVibrate", [] { return qv::package().IsVibrate(); }},
+        {"AdsCommon.IsEnableAd", [] { return qv::ad().IsEnableAd(); }},
+        {"simulationMap", [] { return qv::mobClick().GetSimulationMap().empty(); }}};
+    for (const char* text : {"1", "maybe", "[]", "[1]", R"({"on": true})"}) {
+        for (const auto& [key, read] : reads) {
+            store.Set(fmt::format("Tiptoe_{}", key), text);
+            StartFramework();
+            log.TakeWarnings();
+            EXPECT_TRUE(read() && read()) << key << " = " << text;
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(key))) << key << " = " << text;
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << key << " = " << text;
+            store.Remove(fmt::format("Tiptoe_{}", key));
+        }
+    }
 }
 
 TEST_F(StorageAndTimeTest, LoginDaysFollowTheCalendarAcrossDaylightSaving) {

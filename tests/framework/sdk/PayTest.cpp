@@ -113,6 +113,17 @@ TEST_F(WalletTest, AnUnreadableBalanceIsLoggedAndReadAsItsDefault) {
     }
 }
 
+TEST_F(WalletTest, ABalanceBelowNothingIsReadAsNothingWithAWarning) {
+    for (const char* text : {"-1", "-2500", "-1e300"}) {
+        store.Set("Tiptoe_Pay_Gold", text);
+        store.Set("Tiptoe_Pay_Diamond", text);
+        Restart();
+        EXPECT_EQ(qv::pay().GetGold(), 0) << text;
+        EXPECT_EQ(qv::pay().GetDiamond(), 0) << text;
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("Pay_Gold"), HasSubstr("Pay_Diamond")));
+    }
+}
+
 using StoreTest = SdkTest;
 
 TEST_F(StoreTest, TheProductsAreAnnouncedUnderTheNameTheNativeSideHas) {
