@@ -11,27 +11,32 @@ REFLECT(GameConfig, QV::BaseConfigAsset<GameConfig>, player_speed, seek_angle, s
 
 namespace {
 
-/// A time may be 0 where it is a pause, and a figure where it counts something; the rest must be above 0.
+/// What a real match can use. A pause or the length of a badge may be 0; a match outlasts the seeker's head start.
 struct Bound {
     const char* name;
     float GameConfig::* field;
     float least;
-    bool isLeastAllowed;
+    float most;
 };
 
-constexpr std::array kBounds{Bound{"player_speed", &GameConfig::player_speed, 0, false},
-                             Bound{"seek_angle", &GameConfig::seek_angle, 0, false},
-                             Bound{"seek_find_time", &GameConfig::seek_find_time, 0, true},
-                             Bound{"hide_wait_time", &GameConfig::hide_wait_time, 0, true},
-                             Bound{"speed", &GameConfig::speed, 0, false},
-                             Bound{"speed_time", &GameConfig::speed_time, 0, true},
-                             Bound{"star_time", &GameConfig::star_time, 0, true},
-                             Bound{"game_time", &GameConfig::game_time, 0, false},
-                             Bound{"seek_recover_time", &GameConfig::seek_recover_time, 0, false},
-                             Bound{"player_rank", &GameConfig::player_rank, 1, true}};
+constexpr float kHour = 3600;
+
+constexpr std::array kBounds{Bound{"player_speed", &GameConfig::player_speed, 0.5f, 20},
+                             Bound{"seek_angle", &GameConfig::seek_angle, 1, 180},
+                             Bound{"seek_find_time", &GameConfig::seek_find_time, 0, 60},
+                             Bound{"hide_wait_time", &GameConfig::hide_wait_time, 0, 60},
+                             Bound{"speed", &GameConfig::speed, 1, 20},
+                             Bound{"speed_time", &GameConfig::speed_time, 0, kHour},
+                             Bound{"star_time", &GameConfig::star_time, 0, kHour},
+                             Bound{"game_time", &GameConfig::game_time, 4, kHour},
+                             Bound{"seek_recover_time", &GameConfig::seek_recover_time, 4, kHour},
+                             Bound{"player_rank", &GameConfig::player_rank, 1, 1'000'000}};
+
+constexpr int kMostSkins = 100;
 
 bool MakesSense(float value, const Bound& bound) {
-    return std::isfinite(value) && (value > bound.least || (bound.isLeastAllowed && value == bound.least));
+    // A NaN fails both comparisons.
+    return value >= bound.least && value <= bound.most;
 }
 
 void Refuse(const char* name, float value, float fallback) {
@@ -49,7 +54,7 @@ void GameConfig::Check() {
             value = defaults.*bound.field;
         }
     }
-    if (player_skin_num < 1) {
+    if (player_skin_num < 1 || player_skin_num > kMostSkins) {
         Refuse("player_skin_num", float(player_skin_num), float(defaults.player_skin_num));
         player_skin_num = defaults.player_skin_num;
     }

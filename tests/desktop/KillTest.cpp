@@ -103,8 +103,8 @@ void BuySkin(Player& player, int skin) {
 class KillTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Matches are won before the seeker sets out, and nothing but a win pays.
-        assets.Write("config/GameConfig.asset.json", R"({"type": "GameConfig", "game_time": 0.2})");
+        // Matches are as short as a match can be, and nothing but a win pays.
+        assets.Write("config/GameConfig.asset.json", R"({"type": "GameConfig", "game_time": 4})");
         assets.Write("prefab/pickups/Coin.prefab.json", "{}");
     }
 

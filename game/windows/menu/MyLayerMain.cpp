@@ -22,6 +22,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 REFLECT(MyLayerMain, QV::WindowLogic, btn, player, setting, shop, MainCanvas, cage, upDeGold, upDeAd, upDeMax,
         upSpeedGold, upSpeedAd, upSpeedMax, image_online_bg, text_time, text_cage, time, online_time, text_upSpeed,
         text_upDe, text_upDe_gold, text_upSpeed_gold, text_online_time, text_level, onClick_btn_start, onClick_btn_hide,
@@ -46,6 +49,13 @@ bool Zoom(float& t, float from, float to, float start, float end) {
     t += Time::deltaTime();
     Camera::main()->fieldOfView = Lerp(from, to, t - start);
     return true;
+}
+
+/// Minutes and seconds, rounded up; what no label could hold reads as the most it can.
+std::string CountdownText(float seconds) {
+    constexpr float kMostSeconds = 99 * 60 + 59;
+    const auto whole = seconds > 0 ? int(std::ceil(std::min(seconds, kMostSeconds))) : 0;
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
 } // namespace
@@ -155,7 +165,7 @@ Routine MyLayerMain::GameTime() {
     for (; time > 0 || match.isGameStop; co_await NextFrame{}) {
         if (!match.isGameStop) {
             time -= Time::deltaTime();
-            text_time->text(fmt::format("0:{:02}", int(std::ceil(std::max(time, 0.0f)))));
+            text_time->text(CountdownText(time));
         }
     }
     EndByTime();

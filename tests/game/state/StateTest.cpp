@@ -7,6 +7,8 @@
 #include "tests/game/WholeGameTest.h"
 #include "tests/support/FrameworkTest.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 
 namespace {
@@ -114,6 +116,24 @@ TEST_F(GameConfigTest, ValuesThatMakeNoSenseAreLoggedAndReadAsTheirDefaults) {
                                                                 testing::HasSubstr("GameConfig.speed = -1"),
                                                                 testing::HasSubstr("GameConfig.player_rank = 10.5"),
                                                                 testing::HasSubstr("GameConfig.player_skin_num = 0")));
+}
+
+TEST_F(GameConfigTest, ValuesOutsideWhatAMatchCanUseAreLoggedByNameAndReadAsTheirDefaults) {
+    WriteAsset("config/GameConfig.asset.json", R"({"type": "GameConfig", "game_time": 0.001, "seek_recover_time": 1e38,
+        "player_speed": 1e38, "seek_angle": 1e38, "seek_find_time": 1e38, "hide_wait_time": 1e9, "speed": 1000,
+        "speed_time": 1e38, "star_time": 1e38, "player_rank": 1e38, "player_skin_num": 1000000})");
+    StartFramework();
+    const GameConfig& config = GameConfig::instance();
+    const GameConfig defaults;
+    const auto fields = GameConfig::StaticType().members();
+    for (const Member& field : fields) {
+        EXPECT_EQ(field.Get(&config).ToString(), field.Get(&defaults).ToString()) << field.name;
+    }
+    const auto errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::SizeIs(fields.size()));
+    for (const Member& field : fields) {
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(fmt::format("GameConfig.{} =", field.name))));
+    }
 }
 
 /// A store whose commits fail while it is told to, and that may have found a damaged save.

@@ -7,6 +7,7 @@
 #include "game/actors/prefab_player.h"
 #include "game/state/GameConfig.h"
 #include "game/state/Loading.h"
+#include "game/windows/TStaticFunc.h"
 #include "game/windows/lists/MyLayerRank.h"
 #include "game/windows/match/MyLayerVictory.h"
 #include "game/windows/menu/MyLayerMain.h"
@@ -238,6 +239,19 @@ TEST_F(WindowsTest, TheRankListShowsTheCurrentRankAndLevelWheneverItOpens) {
         Open(Window::LayerRank, MyLayerRank::kShowOnly);
         EXPECT_EQ(PlayersRow(), std::to_string(rank) + ";YOU;LEVEL " + std::to_string(level) + ";");
         Click("btn_done");
+        RunSeconds(1);
+    }
+}
+
+TEST_F(WindowsTest, TheCountdownReadsInMinutesFromAMinuteOnAndStaysReadable) {
+    for (const auto& [seconds, text] :
+         {std::pair{45.0f, "0:45"}, {9.0f, "0:09"}, {600.0f, "10:00"}, {1e38f, "99:59"}}) {
+        GameConfig::instance().game_time = seconds;
+        Click("btn_start");
+        RunFrames(1);
+        EXPECT_EQ(TextOf("text_time"), text) << seconds;
+        match().isGameStop = true;
+        TStaticFunc::ReturnToMenu();
         RunSeconds(1);
     }
 }
