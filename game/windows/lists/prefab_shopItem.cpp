@@ -1,9 +1,11 @@
 #include "game/windows/lists/prefab_shopItem.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"
+#include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TMath.h"
 #include "framework/presentation/image/IImageCommon.h"
@@ -16,12 +18,26 @@
 
 #include <fmt/format.h>
 
-REFLECT(prefab_shopItem, QV::BaseNode, ID, btn_shopitem, image_player, nowuse, have, ad, gold, text_gold, text_ad,
-        isHave, money, isAD, onClick_btn_shopitem)
+#include <set>
+
+REFLECT(prefab_shopItem, QV::BaseNode, ID, btn_shopitem, image_player, nowuse, have, ad, gold, locked, text_gold,
+        text_ad, isHave, money, isAD, onClick_btn_shopitem)
 
 namespace {
 
-const cfg::ShopTable& RowOf(int skin) { return qv::config().tables().TbShop().Get(skin); }
+/// The skins whose missing row has been named.
+struct MissingRows final : System {
+    std::set<int> named;
+};
+
+/// Null, and named once, when the table has no row for the skin: such a skin is not for sale.
+const cfg::ShopTable* RowOf(int skin) {
+    const cfg::ShopTable* row = qv::config().tables().TbShop().GetOrDefault(skin).get();
+    if (!row && Runtime::Use<MissingRows>().named.insert(skin).second) {
+        qv::log().Error("The shop table has no row for skin {0}, so its cell stays locked", skin);
+    }
+    return row;
+}
 
 bool Owns(int skin) {
     const bool* owned = SaveManager::instance().playerSkin().Find(skin);
@@ -41,23 +57,25 @@ void LoadInto(const Ref<Image>& image, std::string_view prefix, int number) {
 } // namespace
 
 void prefab_shopItem::UpdateView() {
-    const cfg::ShopTable& row = RowOf(ID);
-    isAD = row.isAD == 1;
+    const cfg::ShopTable* row = RowOf(ID);
+    isAD = row && row->isAD == 1;
     LoadInto(image_player, LocalKey::Image::player, ID);
     if (IsPlayerHave()) {
         ID == SaveManager::instance().playerID() ? Show(State::InUse, nowuse) : Show(State::Owned, have);
+    } else if (!row) {
+        Show(State::GoldLock, locked);
     } else if (isAD) {
         Show(State::VideoLock, ad);
-        text_ad->text(fmt::format("{}/{}", VideosWatchedFor(ID), row.ad));
+        text_ad->text(fmt::format("{}/{}", VideosWatchedFor(ID), row->ad));
     } else {
         Show(State::GoldLock, gold);
-        money = row.gold;
+        money = row->gold;
         text_gold->text(QV::TMath::FormatCurrency(money));
     }
 }
 
 void prefab_shopItem::HideView() const {
-    for (const Ref<Transform>& mark : {nowuse, have, ad, gold}) {
+    for (const Ref<Transform>& mark : {nowuse, have, ad, gold, locked}) {
         mark->sceneObject().SetActive(false);
     }
 }
@@ -79,6 +97,8 @@ void prefab_shopItem::onClick_btn_shopitem() {
         if (ID != SaveManager::instance().playerID()) {
             Select(ID);
         }
+    } else if (!RowOf(ID)) {
+        return;
     } else if (isAD) {
         ShowRewardedVideo([skin = ID] { CountVideo(skin); });
     } else {
@@ -105,8 +125,12 @@ void prefab_shopItem::CountVideo(int skin) {
     if (Owns(skin)) {
         return;
     }
+    const cfg::ShopTable* row = RowOf(skin);
+    if (!row) {
+        return;
+    }
     SaveManager::instance().AddUnlockSkin(skin);
-    if (VideosWatchedFor(skin) >= RowOf(skin).ad) {
+    if (VideosWatchedFor(skin) >= row->ad) {
         SaveManager::instance().AddPlayerSkin(skin, true);
         Select(skin);
     } else {

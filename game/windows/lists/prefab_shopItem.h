@@ -38,6 +38,7 @@ private:
     Ref<Transform> have;
     Ref<Transform> ad;
     Ref<Transform> gold;
+    Ref<Transform> locked; ///< A skin that the shop table does not sell.
     Ref<Text> text_gold;
     Ref<Text> text_ad;
     bool isHave = false;

@@ -9,6 +9,7 @@
 #include "game/state/Loading.h"
 #include "game/windows/TStaticFunc.h"
 #include "game/windows/lists/MyLayerRank.h"
+#include "game/windows/lists/prefab_shopItem.h"
 #include "game/windows/match/MyLayerVictory.h"
 #include "game/windows/menu/MyLayerMain.h"
 #include "tests/game/WholeGameTest.h"
@@ -20,6 +21,7 @@ namespace Testing {
 namespace {
 
 using Window = LocalKey::Window;
+using testing::HasSubstr;
 
 class WindowsTest : public WholeGameTest {
 protected:
@@ -254,6 +256,38 @@ TEST_F(WindowsTest, TheCountdownReadsInMinutesFromAMinuteOnAndStaysReadable) {
         TStaticFunc::ReturnToMenu();
         RunSeconds(1);
     }
+}
+
+/// Only the first three skins have a row, as in a table cut short.
+TEST_F(WindowsTest, ACellWithoutAShopRowStaysLockedAndGivesNothing) {
+    WriteAsset("config/table/tbshop.json", R"([{"id": 0, "gold": 0, "ad": 0, "isAD": 0},
+        {"id": 1, "gold": 300, "ad": 0, "isAD": 0}, {"id": 2, "gold": 0, "ad": 2, "isAD": 1}])");
+    StartGame();
+    SetGold(1000);
+    Open(Window::LayerShop);
+    SceneObject* cell = nullptr;
+    for (const Ref<SceneObject>& button : Nodes("btn_shopitem")) {
+        cell = button->GetComponentInParent<prefab_shopItem>()->ID == 4 ? button.Get() : cell;
+    }
+    ASSERT_TRUE(cell);
+    for (int tap = 0; tap < 2; ++tap) {
+        Click(*cell);
+        RunFrames(2);
+    }
+    qv::events().Event(LocalKey::Event::UpdateShopItemView);
+    RunFrames(2);
+
+    EXPECT_FALSE(save().playerSkin().Find(4));
+    EXPECT_EQ(save().playerID(), 0);
+    EXPECT_EQ(qv::pay().GetGold(), 1000);
+    for (const char* mark : {"nowuse", "have", "gold"}) {
+        EXPECT_FALSE(cell->transform().Find(mark)->sceneObject().activeSelf()) << mark;
+    }
+    EXPECT_TRUE(cell->transform().Find("locked")->sceneObject().activeSelf());
+    const auto errors = log.TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.find("skin 4") != line.npos; }),
+              1);
+    EXPECT_THAT(errors, testing::Each(HasSubstr("no row for skin")));
 }
 
 } // namespace
