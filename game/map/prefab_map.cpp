@@ -81,6 +81,8 @@ REFLECT(prefab_map, QV::Entity, SeekPos, HidePos, steps, coins, prop, getprop, m
 
 void prefab_map::OnShow(const Value& userData) {
     Entity::OnShow(userData);
+    _isSetUp = false;
+    RequireNodes();
     navMeshSurface = sceneObject().AddComponent<NavMeshSurface>();
     BuildNavMesh();
     CreateSeek();
@@ -89,6 +91,7 @@ void prefab_map::OnShow(const Value& userData) {
     StartRoutine(CreateCoin());
     StartRoutine(CreateProp());
     _events.On(LocalKey::Event::HideMap, {this, &prefab_map::HideMap});
+    _isSetUp = true;
 }
 
 void prefab_map::OnHide(const Value& userData) {
@@ -112,6 +115,20 @@ void prefab_map::HideMap(QV::TEventArgs& /*e*/) {
     CancelLoadingPickups();
     qv::loom().DelayTimeBackCall({&sceneObject(), &SceneObject::Destroy}, 0);
     _events.OffAll();
+}
+
+/// Before anything is placed, so that a faulty map leaves no figure outside it.
+void prefab_map::RequireNodes() const {
+    for (const auto& [name, node] : {std::pair{"SeekPos", SeekPos},
+                                     {"HidePos", HidePos},
+                                     {"steps", steps},
+                                     {"coins", coins},
+                                     {"prop", prop},
+                                     {"getprop", getprop}}) {
+        if (!node) {
+            throw Error(fmt::format("the map {} has no node {}", PrefabId(), name));
+        }
+    }
 }
 
 void prefab_map::BuildNavMesh() {

@@ -23,9 +23,13 @@ public:
 
     static Vec3 GetTargetPoint();
 
+    /// Whether its show set the match up to the end.
+    bool isSetUp() const { return _isSetUp; }
+
 private:
     void HideMap(QV::TEventArgs& e);
 
+    void RequireNodes() const;
     void BuildNavMesh();
     void CreateSeek() const;
     void CreateHide() const;
@@ -36,6 +40,7 @@ private:
     float my_time = 0;     // The coin spawner's clock.
     float my_propTime = 0; // The prop spawner's.
     Subscriptions _events;
+    bool _isSetUp = false;
 
     REFLECTED
 };

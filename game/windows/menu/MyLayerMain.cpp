@@ -10,6 +10,7 @@
 #include "framework/presentation/audio/IAudioCommon.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/uikit/Ui.h"
 #include "framework/presentation/window/IWindowCommon.h"
 #include "game/actors/prefab_player.h"
 #include "game/state/GameConfig.h"
@@ -127,6 +128,9 @@ void MyLayerMain::StartOnlineTime(QV::TEventArgs&) {
 void MyLayerMain::onClick_btn_start() {
     const bool hides = SaveManager::instance().gameLevel() <= kLastHideOnlyLevel || Random::value() >= 0.5f;
     hides ? onClick_btn_hide() : onClick_btn_seek();
+    if (GameManager::instance().gameStatus == GameStatus::Wait) {
+        return;
+    }
     GameManager::instance().isGameStop = false;
     GameManager::instance().canRecover = true;
     DrawCageCounter();
@@ -135,13 +139,15 @@ void MyLayerMain::onClick_btn_start() {
 }
 
 void MyLayerMain::onClick_btn_hide() {
-    SetUpMatch(GameStatus::Hide);
-    StartRoutine(CameraHide());
+    if (SetUpMatch(GameStatus::Hide)) {
+        StartRoutine(CameraHide());
+    }
 }
 
 void MyLayerMain::onClick_btn_seek() {
-    SetUpMatch(GameStatus::Seek);
-    StartRoutine(CameraSeek());
+    if (SetUpMatch(GameStatus::Seek)) {
+        StartRoutine(CameraSeek());
+    }
 }
 
 void MyLayerMain::onClick_btn_setting() { setting->sceneObject().SetActive(true); }
@@ -216,13 +222,24 @@ void MyLayerMain::ShowMenuParts(bool isMenu) {
     text_time->sceneObject().SetActive(!isMenu);
 }
 
-void MyLayerMain::SetUpMatch(GameStatus mode) {
+bool MyLayerMain::SetUpMatch(GameStatus mode) {
     GameManager::instance().gameStatus = mode;
     qv::window().ShowWindow(LocalKey::Window::LayerGame);
     btn->sceneObject().SetActive(false);
     HidePlayer();
-    TStaticFunc::CreateMap();
+    if (!TStaticFunc::CreateMap()) {
+        CallOffMatch();
+        return false;
+    }
     GameManager::instance().lCaught.clear();
+    return true;
+}
+
+/// Without its map a match would be an empty scene that is won by waiting.
+void MyLayerMain::CallOffMatch() {
+    qv::window().HideWindow(LocalKey::Window::LayerGame);
+    EnterMenu();
+    qv::ui::ShowDialogNotify("Map cannot be loaded");
 }
 
 void MyLayerMain::EndByTime() {

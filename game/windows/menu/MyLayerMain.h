@@ -44,7 +44,9 @@ private:
     void Listen(bool listens);
     void EnterMenu();
     void ShowMenuParts(bool isMenu);
-    void SetUpMatch(GameStatus mode);
+    /// False when the match is called off.
+    bool SetUpMatch(GameStatus mode);
+    void CallOffMatch();
     void EndByTime();
     void CreatePlayer();
     void HidePlayer();

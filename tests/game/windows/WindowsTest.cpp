@@ -290,5 +290,30 @@ TEST_F(WindowsTest, ACellWithoutAShopRowStaysLockedAndGivesNothing) {
     EXPECT_THAT(errors, testing::Each(HasSubstr("no row for skin")));
 }
 
+TEST_F(WindowsTest, AMapThatFailsToLoadBringsThePlayerBackToTheMenuWithANotice) {
+    std::ifstream shipped(ShippedAssetFolders().front() + "/prefab/map/prefab_map1.prefab.json");
+    const std::string map((std::istreambuf_iterator<char>(shipped)), {});
+    // Cut short, of no map, and a map without its slots.
+    for (const std::string& broken :
+         {map.substr(0, map.size() / 2), std::string("{}"), std::string(R"({"components": {"prefab_map": {}}})")}) {
+        WriteAsset("prefab/map/prefab_map1.prefab.json", broken);
+        StartGame();
+        GameConfig::instance().game_time = 5;
+        Click("btn_start");
+        RunSeconds(1);
+        EXPECT_EQ(match().gameStatus, GameStatus::Wait) << broken.size();
+        EXPECT_FALSE(IsOpen(Window::LayerGame));
+        EXPECT_THAT(Nodes("prefab_seek1(Clone)"), testing::IsEmpty());
+        ASSERT_TRUE(IsOpen("DialogNotify"));
+        EXPECT_THAT(TextOf("TextContent"), HasSubstr("map"));
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("prefab_map1")));
+        Click("BtnConfirm");
+        RunSeconds(10);
+        EXPECT_TRUE(Node("btn_start").activeInHierarchy());
+        EXPECT_FALSE(IsOpen(Window::LayerRank));
+        EXPECT_EQ(save().gameLevel(), 1);
+    }
+}
+
 } // namespace
 } // namespace Testing
