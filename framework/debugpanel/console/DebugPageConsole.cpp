@@ -95,7 +95,7 @@ bool DebugPageConsole::DataFilterFunc(const ScrollView::DataList& /*list*/, cons
 void DebugPageConsole::OnUpdateDataAndIndexCallBack(ScrollViewNodeBase& node, const ScrollView::Record& data) {
     if (auto* row = dynamic_cast<LogScrollItemNode*>(&node)) {
         row->text_content->text(GetLogString(static_cast<const LogItemDataModel&>(*data)));
-        row->toggle->isOn(data == _selected);
+        row->toggle->isOn(row->iCurListIndex == curSelectedLogIndex);
         row->OnToggled = {this, &DebugPageConsole::OnLogItemToggled};
     }
 }
@@ -116,26 +116,35 @@ void DebugPageConsole::OnFilterChange(LogType type, bool isOn) {
 
 void DebugPageConsole::OnLogItemToggled(LogScrollItemNode& node, bool isOn) {
     if (isOn) {
-        _selected = std::static_pointer_cast<LogItemDataModel>(node.itemData());
+        curSelectedLogIndex = node.iCurListIndex;
         ShowSelectedLogStackInfo();
     }
 }
 
+const LogItemDataModel* DebugPageConsole::SelectedEntry() const {
+    const ScrollView::DataList& list = *scrollHandle->dataList;
+    if (curSelectedLogIndex < 0 || curSelectedLogIndex >= list.iCurDataListCount()) {
+        return nullptr;
+    }
+    return static_cast<const LogItemDataModel*>(list.lCurUsingData()[std::size_t(curSelectedLogIndex)].get());
+}
+
 void DebugPageConsole::ShowSelectedLogStackInfo() const {
-    text_stackInfo->text(_selected ? _selected->StackTrack : "");
-    text_stackMsg->text(
-        _selected ? Colored("<b>" + _selected->LogMessage + "</b>", GetLogStringColor(_selected->LogType)) : "");
+    const LogItemDataModel* selected = SelectedEntry();
+    text_stackInfo->text(selected ? selected->StackTrack : "");
+    text_stackMsg->text(selected ? Colored("<b>" + selected->LogMessage + "</b>", GetLogStringColor(selected->LogType))
+                                 : "");
 }
 
 void DebugPageConsole::OnCopyBtnClick() const {
-    if (_selected) {
-        Screen::clipboard(_selected->LogMessage + "\n\n" + _selected->StackTrack);
+    if (const LogItemDataModel* selected = SelectedEntry()) {
+        Screen::clipboard(selected->LogMessage + "\n\n" + selected->StackTrack);
     }
 }
 
 void DebugPageConsole::ClearLogQueue() {
     debug->ClearLog();
-    _selected = nullptr;
+    curSelectedLogIndex = -1;
     ShowSelectedLogStackInfo();
     scrollHandle->dataList->ClearData();
     ReFreshLogTypeCount();

@@ -55,6 +55,8 @@ private:
     void OnFilterChange(LogType type, bool isOn);
     void OnLockScrollChange(bool isOn) const { scrollHandle->SetLockScroll(isOn); }
     void OnLogItemToggled(LogScrollItemNode& node, bool isOn);
+    /// The entry at the selected place of the shown list; none when nothing is selected or the list is shorter.
+    const LogItemDataModel* SelectedEntry() const;
     void ShowSelectedLogStackInfo() const;
     void OnCopyBtnClick() const;
     void ClearLogQueue();
@@ -66,8 +68,9 @@ private:
     std::array<Ref<Text>, kFilters.size()> _filterTitles;
     Ref<List::ScrollView> scrollHandle;
     int filterTypes = 0b11111; // A bit for each log type.
-    // The entry itself and not its place, which changes with every eviction and filter.
-    std::shared_ptr<LogItemDataModel> _selected;
+    // A place in the shown list and not an entry: new lines, evictions and filters leave it where it is, so the row lit
+    // and the line copied are whichever stand there now. -1 is none.
+    int curSelectedLogIndex = -1;
 
     REFLECTED
 };

@@ -72,6 +72,17 @@ protected:
         return texts;
     }
 
+    /// The lines of the rows drawn selected.
+    std::vector<std::string> lit() const {
+        std::vector<std::string> texts;
+        for (const auto& row : rows()) {
+            if (row->toggle->isOn()) {
+                texts.push_back(static_cast<LogItemDataModel&>(*row->itemData()).LogMessage);
+            }
+        }
+        return texts;
+    }
+
     std::string Copy() {
         Screen::clipboard("untouched");
         Tap(*console, "Layout_Bottom/Viewport/Content/LineLayout/ButtonLayout");
@@ -146,7 +157,7 @@ TEST_F(DebugPanelTest, TheConsoleListsFiltersAndClears) {
     EXPECT_EQ(title.text(), "Info(0)");
 }
 
-TEST_F(DebugPanelTest, TheConsoleCopiesTheEntryThatItShows) {
+TEST_F(DebugPanelTest, TheConsoleSelectsAPlaceInTheShownListAndCopiesWhatStandsThere) {
     OpenConsole();
     for (int i = 0; i < 100; ++i) {
         Say(std::to_string(i));
@@ -158,9 +169,27 @@ TEST_F(DebugPanelTest, TheConsoleCopiesTheEntryThatItShows) {
     debug().onTogglePanel();
     RunFrames();
     ui.Tap(rows().at(2)->text_content->sceneObject());
-    Say("evicts the first");
-    EXPECT_TRUE(rows().at(1)->toggle->isOn());
     EXPECT_EQ(Copy(), "2\n\nat 2");
+    // A second tap turns the row off but keeps the place.
+    ui.Tap(rows().at(2)->text_content->sceneObject());
+    EXPECT_THAT(lit(), ElementsAre());
+    EXPECT_EQ(Copy(), "2\n\nat 2");
+
+    // The oldest line goes, and the third place now holds the next one.
+    Say("evicts the first");
+    EXPECT_THAT(lit(), ElementsAre("3"));
+    EXPECT_EQ(Copy(), "3\n\nat 3");
+
+    // A filter that leaves fewer lines than the place lights nothing and copies nothing, until the lines come back.
+    Say("low memory", LogType::Warning);
+    const auto& info = Utils::Find<Text>(*console, "LineLayout/toggle_info/text_title");
+    ui.Tap(info.sceneObject());
+    EXPECT_THAT(messages(), ElementsAre("low memory"));
+    EXPECT_THAT(lit(), ElementsAre());
+    EXPECT_EQ(Copy(), "untouched");
+    ui.Tap(info.sceneObject());
+    EXPECT_THAT(lit(), ElementsAre("4"));
+    EXPECT_EQ(Copy(), "4\n\nat 4");
 
     Tap(*console, "LineLayout/ButtonLayout");
     EXPECT_EQ(Copy(), "untouched");
