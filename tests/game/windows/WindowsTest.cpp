@@ -147,6 +147,23 @@ TEST(VictoryTest, TheMultiplierFallsFromTheMiddleOfTheBar) {
     }
 }
 
+TEST_F(WindowsTest, TheVictoryTitleStandsBelowTheTimerOnEveryScreen) {
+    Win();
+    ASSERT_TRUE(IsOpen(Window::LayerVictory));
+    const std::vector<Ref<SceneObject>> titles = Nodes("Title");
+    const auto title = std::ranges::find_if(
+        titles, [](const Ref<SceneObject>& node) { return node->GetComponentInParent<MyLayerVictory>() != nullptr; });
+    ASSERT_NE(title, titles.end());
+    const Ref<SceneObject> heading = *title;
+    for (const glm::ivec2& size : {glm::ivec2(750, 1624), glm::ivec2(768, 1024), glm::ivec2(1080, 2520)}) {
+        display.Resize(size);
+        RunFrames(2);
+        EXPECT_LT(heading->GetComponent<RectTransform>()->screenRect().max().y,
+                  Node("text_time").GetComponent<RectTransform>()->screenRect().min.y)
+            << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
     SetGold(0);
     Win();
