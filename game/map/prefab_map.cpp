@@ -113,6 +113,8 @@ void prefab_map::HideMap(QV::TEventArgs& /*e*/) {
     HideEntitiesIn(*prop, "该道具已隐藏");
     HideEntitiesIn(*getprop, "该道具已隐藏");
     CancelLoadingPickups();
+    // The menu's figure stands where the map is, and the map is drawn until it is destroyed on a later frame.
+    sceneObject().SetActive(false);
     qv::loom().DelayTimeBackCall({&sceneObject(), &SceneObject::Destroy}, 0);
     _events.OffAll();
 }

@@ -46,6 +46,17 @@ protected:
         RunFrames(2);
     }
 
+    /// Whether the menu's figure stands while the last match's map is still drawn around it.
+    static bool MenuFigureInAMap() {
+        bool hasMap = false;
+        for (const Ref<SceneObject>& root : SceneManager::Get().roots()) {
+            root->Walk(false, [&](const SceneObject& node) {
+                hasMap = hasMap || (node.activeInHierarchy() && node.name().starts_with("prefab_map"));
+            });
+        }
+        return hasMap && match().gameStatus == GameStatus::Wait && !Nodes("prefab_player0(Clone)").empty();
+    }
+
     /// The rank and the level in the player's row of the rank list.
     static std::string PlayersRow() {
         const SceneObject& row = *Node("image_player").parent();
@@ -162,6 +173,24 @@ TEST_F(WindowsTest, TheVictoryTitleStandsBelowTheTimerOnEveryScreen) {
                   Node("text_time").GetComponent<RectTransform>()->screenRect().min.y)
             << size.x << "x" << size.y;
     }
+}
+
+TEST_F(WindowsTest, TheMenuFigureNeverStandsInTheLastMap) {
+    const auto framesWithBoth = [&] {
+        int frames = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            RunFrames();
+            frames += MenuFigureInAMap() ? 1 : 0;
+        }
+        EXPECT_TRUE(Nodes("prefab_map1(Clone)").empty());
+        return frames;
+    };
+    StartShortMatch();
+    CatchPlayer();
+    EXPECT_EQ(framesWithBoth(), 0) << "after the offer of a revive ran out";
+    Win();
+    Click("btn_thanks");
+    EXPECT_EQ(framesWithBoth(), 0) << "after a win";
 }
 
 TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
