@@ -4,7 +4,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/flat/Font.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/kernel/qv.h"
 #include "framework/kernel/util/TFunc.h"
+#include "framework/presentation/language/LanguageCommon.h"
 
 namespace Desktop {
 
@@ -29,10 +31,23 @@ Platform PlatformFor(const Options& options, const GameSession::Devices& devices
 } // namespace
 
 GameSession::GameSession(const Options& options, const Devices& devices)
-    : _nativeSide(options.language.empty() ? std::string(UserLanguage()) : options.language, options.debug),
+    : _language(options.simulate ? options.language : ""),
+      _nativeSide(options.language.empty() ? std::string(UserLanguage()) : options.language, options.debug),
       _runtime(PlatformFor(options, devices, _nativeSide)) {
     Font::Get(); // Without a font nothing can be read.
     SceneManager::Get().Load("Main");
+    // A simulation asks no native side and falls back on a language of its own at the end of the framework's
+    // start-up, before anything is shown in it. Last, so that a failed start leaves no handler behind.
+    if (!_language.empty()) {
+        QV::LanguageCommon::OnLocalizeChange.Add({this, &GameSession::ChooseLanguage});
+    }
+}
+
+GameSession::~GameSession() { QV::LanguageCommon::OnLocalizeChange.Remove({this, &GameSession::ChooseLanguage}); }
+
+void GameSession::ChooseLanguage() {
+    QV::LanguageCommon::OnLocalizeChange.Remove({this, &GameSession::ChooseLanguage});
+    QV::qv::language().SetCustomLanguage(_language);
 }
 
 } // namespace Desktop

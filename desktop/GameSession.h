@@ -20,10 +20,17 @@ public:
 
     /// Starts the engine and loads the first scene. Throws when that, or every font, is missing or faulty.
     GameSession(const Options& options, const Devices& devices);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     Engine::Runtime& runtime() { return _runtime; }
 
 private:
+    /// Puts the language of the command line in place of the simulation's, as soon as the framework has chosen one.
+    void ChooseLanguage();
+
+    std::string _language; ///< Given on the command line to a simulation; empty otherwise.
     DesktopNativeSide _nativeSide;
     Engine::Runtime _runtime;
 };

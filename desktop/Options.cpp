@@ -113,7 +113,7 @@ A hide-and-seek game. Drag with the mouse to move.
   --seed N        the seed of the game's random numbers
   --debug         show the debug panel, and the whole log on the terminal
   --simulate      run the test version: simulated ads and purchases, a save
-                  of its own, and Chinese at first whatever --lang says
+                  of its own, and Chinese unless --lang says otherwise
   --help          show this text
   --version       show the version
 )",

@@ -44,7 +44,8 @@ Settings Settings::Parse(std::span<const char* const> arguments) {
 
     // A play is the same on every machine.
     settings.game.seed = settings.game.seed.value_or(1);
-    if (settings.game.language.empty()) {
+    // A simulation has a language of its own, which only --lang replaces.
+    if (settings.game.language.empty() && !settings.game.simulate) {
         settings.game.language = "US";
     }
     if (settings.game.size == glm::ivec2(0)) {
