@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@ struct InputEvent {
     float wheel = 0;      ///< Notches away from the user.
     Key key = Key::Submit;
     std::string text;
+};
+
+/// How a desktop window holds the game: at its whole height and at most 3:4 of it wide, between bars at its sides.
+struct WindowLayout {
+    glm::ivec2 game{1};
+    int barWidth = 0;
+
+    static WindowLayout Of(glm::ivec2 window) {
+        const glm::ivec2 game = glm::max(glm::ivec2(std::min(window.x, window.y * 3 / 4), window.y), 1);
+        return {game, (window.x - game.x) / 2};
+    }
 };
 
 /// The screen, with the input and the clipboard that belong to it.

@@ -10,10 +10,16 @@ namespace Engine {
 /// keep.
 class VirtualDisplay final : public Display {
 public:
-    explicit VirtualDisplay(glm::ivec2 size = {750, 1624}) : _size(size) {}
+    struct WithSideBars {};
+
+    /// The game fills all of it.
+    explicit VirtualDisplay(glm::ivec2 size = {750, 1624}) : _windowSize(size), _size(size) {}
+    /// A desktop window of that size, laid out as a real one: the game fills what `WindowLayout` gives it, and the
+    /// pictures show the whole window, bars and all. Input stays in the game's pixels.
+    VirtualDisplay(glm::ivec2 window, WithSideBars) : _hasSideBars(true) { Resize(window); }
 
     /// Only before the first capture.
-    void Resize(glm::ivec2 size) { _size = size; }
+    void Resize(glm::ivec2 size);
     /// The event arrives in the next frame.
     void Send(InputEvent event) { _pending.push_back(std::move(event)); }
 
@@ -31,7 +37,10 @@ public:
     void clipboard(const std::string& text) override { _clipboard = text; }
 
 private:
-    glm::ivec2 _size;
+    bool _hasSideBars = false;
+    glm::ivec2 _windowSize{1};
+    glm::ivec2 _size{1};
+    int _barWidth = 0;
     std::vector<InputEvent> _pending;
     std::string _clipboard;
     bool _isCapturing = false;

@@ -89,8 +89,9 @@ void WindowDisplay::clipboard(const std::string& text) { SDL_SetClipboardText(te
 void WindowDisplay::Measure() {
     SDL_GetWindowSize(_window.handle(), &_points.x, &_points.y);
     SDL_GL_GetDrawableSize(_window.handle(), &_pixels.x, &_pixels.y);
-    _size = glm::max(glm::ivec2(std::min(_pixels.x, _pixels.y * 3 / 4), _pixels.y), 1);
-    _barWidth = (_pixels.x - _size.x) / 2;
+    const WindowLayout layout = WindowLayout::Of(_pixels);
+    _size = layout.game;
+    _barWidth = layout.barWidth;
 }
 
 std::optional<InputEvent> WindowDisplay::Translate(const SDL_Event& event) const {

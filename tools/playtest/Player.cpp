@@ -30,7 +30,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const Desktop::Options& options) {
 
 Player::Player(const Settings& settings)
     : _options(settings.game), _assetFolders(settings.assetFolders), _store(OpenStore(_options)),
-      _display(_options.size) {
+      _display(_options.size, VirtualDisplay::WithSideBars{}) {
     for (const auto& [key, text] : settings.storedValues) {
         _store->Set(FullKey(key), text);
     }

@@ -59,6 +59,8 @@ std::string_view Settings::Usage() {
                 [--simulate] [--debug] [--set KEY=VALUE]... [--assets DIR]...
                 [--hashes FILE] SCRIPT
 Plays the game without a display, at 60 frames a second of a virtual clock.
+--size is that of a window: one wider than 3:4 has bars at its sides, as on the
+desktop, and a shot shows them.
 
 SCRIPT is a file or -, with one command a line; # begins a comment line.
 Without --data-dir the save is temporary. --set stores a value before start-up.
