@@ -8,12 +8,15 @@
 
 #include <ft2build.h>
 
+#include <algorithm>
 #include <array>
 #include <ranges>
+#include <utility>
 
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace Engine {
 
@@ -29,6 +32,20 @@ constexpr std::array<FaceFile, 3> kFaces{
 constexpr float kBoldWeight = 0.035f;
 
 FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
+
+/// A font file that is cut short still opens, but without the table of outlines that ran past its end: every glyph
+/// would then load as nothing.
+bool HasOutlines(FT_Face face) {
+    if (!FT_IS_SFNT(face)) {
+        return true;
+    }
+    return std::ranges::any_of(
+        std::array{FT_MAKE_TAG('g', 'l', 'y', 'f'), FT_MAKE_TAG('C', 'F', 'F', ' '), FT_MAKE_TAG('C', 'F', 'F', '2')},
+        [face](FT_ULong table) {
+            FT_ULong length = 0;
+            return FT_Load_Sfnt_Table(face, table, 0, nullptr, &length) == 0 && length > 0;
+        });
+}
 
 } // namespace
 
@@ -56,6 +73,10 @@ struct Font::Library {
         if (!faces[index] && !isFaulty[index]) {
             const auto path = Resources::Get().Locate(kFaces[index].name);
             isFaulty[index] = !path || FT_New_Face(handle, path->c_str(), 0, &faces[index]) != 0;
+            if (!isFaulty[index] && !HasOutlines(faces[index])) {
+                FT_Done_Face(std::exchange(faces[index], nullptr));
+                isFaulty[index] = true;
+            }
         }
         return faces[index] != nullptr;
     }

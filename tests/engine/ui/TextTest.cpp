@@ -1,6 +1,9 @@
 #include "engine/ui/text/Text.h"
 #include "engine/render/flat/Font.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/ui/UiTest.h"
+
+#include <fstream>
 
 namespace Testing {
 
@@ -93,6 +96,21 @@ TEST_F(TextTest, AFaultyFontLeavesItsTextToTheNext) {
     EXPECT_TRUE(Get<Text>("label").hasAllGlyphs());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("fonts/Quicksand-Bold.ttf is missing or faulty"),
                                               testing::HasSubstr("fonts/DroidSansFallback.ttf is missing or faulty")));
+}
+
+TEST_F(TextTest, AFontCutShortLeavesItsGlyphsToTheNext) {
+    std::ifstream shipped(Resources::Get().Locate("fonts/DroidSansFallback.ttf").value(), std::ios::binary);
+    const std::string font{std::istreambuf_iterator<char>(shipped), {}};
+    WriteAsset("fonts/DroidSansFallback.ttf", std::string_view(font).substr(0, font.size() / 2));
+    StartEngine();
+    // The font still opens, but its outlines lie past the cut. No other font has these characters, so they are drawn
+    // as the first font's mark for what it lacks, not left blank.
+    for (const char32_t character : std::u32string_view(U"中文日本語")) {
+        EXPECT_FALSE(Font::Get().Rasterize(character, 32, false, 0).bitmap.pixels.empty()) << int(character);
+    }
+    Build(R"({"name": "label", "components": {"Text": {"text": "简体中文"}}})");
+    EXPECT_FALSE(Get<Text>("label").hasAllGlyphs());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("fonts/DroidSansFallback.ttf is missing or faulty")));
 }
 
 TEST_F(TextTest, WithoutAnyFontTheFontNamesItsFiles) {
