@@ -3,6 +3,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 REFLECT(AudioClip, Asset, length)
@@ -28,6 +30,10 @@ std::string_view Chunk(std::string_view file, std::string_view name) {
     for (std::size_t offset = 12;;) {
         const std::size_t size = NumberAt(file, offset + 4, 4);
         if (file.substr(offset, 4) == name) {
+            if (size > file.size() - (offset + 8)) {
+                throw Error(fmt::format("its \"{}\" chunk is cut short: {} of the {} bytes that it says are there",
+                                        name, file.size() - (offset + 8), size));
+            }
             return file.substr(offset + 8, size);
         }
         offset += 8 + size + size % 2;

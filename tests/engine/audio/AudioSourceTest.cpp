@@ -36,9 +36,19 @@ TEST_F(AudioSourceTest, TheTuneLoopsWithoutASeamAndABrokenFileIsReported) {
     EXPECT_GE(tune->length(), 30);
     EXPECT_LT(std::abs(tune->samples().front() - tune->samples().back()), 300);
 
-    WriteAsset("broken.wav", "RIFF....WAVEfmt \xff\xff\xff\xff");
-    EXPECT_FALSE(Resources::Get().Load<AudioClip>("broken"));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("broken.wav: ")));
+    // A plain format chunk of one channel at the mixer's rate, then a data chunk that says how long it is.
+    using namespace std::string_literals;
+    const std::string format = "fmt \x10\0\0\0\x01\0\x01\0\x00\x7d\0\0\x00\xfa\0\0\x02\0\x10\0"s;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"broken", "RIFF....WAVEfmt \xff\xff\xff\xff"},
+        {"short", "RIFF....WAVE" + format + "data\x00\x10\0\0"s + std::string(100, '\0')}};
+    for (const auto& [name, content] : cases) {
+        WriteAsset(name + ".wav", content);
+        EXPECT_FALSE(Resources::Get().Load<AudioClip>(name)) << name;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith(name + ".wav: ")));
+    }
+    WriteAsset("whole.wav", "RIFF....WAVE" + format + "data\x64\0\0\0"s + std::string(100, '\0'));
+    EXPECT_EQ(Resources::Get().Require<AudioClip>("whole")->samples().size(), 50);
 }
 
 } // namespace
