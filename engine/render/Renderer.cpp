@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/ScopedTimer.h"
 #include "engine/platform/Display.h"
 #include "engine/render/SmoothTarget.h"
@@ -8,6 +10,8 @@
 #include "engine/render/solid/ScenePass.h"
 
 #include <GLES3/gl3.h>
+
+#include <utility>
 
 namespace Engine {
 
@@ -29,6 +33,10 @@ struct Renderer::Passes {
     ScenePass scene;
     Painter painter;
     std::optional<SmoothTarget> target;
+    /// Where the target could not be made. It is tried again only at another size, and only its first failure is
+    /// told.
+    std::optional<glm::ivec2> failedSize;
+    bool isFailureTold = false;
 };
 
 Renderer::Renderer() = default;
@@ -45,10 +53,16 @@ void Renderer::Run(Phase phase) {
 }
 
 void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
-    if (!_passes) {
-        _passes = std::make_unique<Passes>();
+    // A driver that cannot compile the passes' shaders would fail the same way every frame: that is told once, and
+    // the window stays blank.
+    if (!_passes && !_havePassesFailed) {
+        _havePassesFailed = !Guard([&] { _passes = std::make_unique<Passes>(); });
     }
     _counts = {};
+    if (!_passes) {
+        Clear(kBarColor, GL_COLOR_BUFFER_BIT);
+        return;
+    }
     if (origin.x > 0 || _cameras.empty()) {
         Clear(kBarColor, GL_COLOR_BUFFER_BIT);
     }
@@ -68,8 +82,24 @@ void Renderer::Draw(glm::ivec2 origin, glm::ivec2 size) {
 
 void Renderer::DrawScene(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
     std::optional<SmoothTarget>& target = _passes->target;
-    if (!target || target->size() != origin + size) {
-        target.emplace(origin + size);
+    const glm::ivec2 extent = origin + size;
+    if (target && target->size() != extent) {
+        target.reset();
+    }
+    if (!target && _passes->failedSize != extent) {
+        try {
+            target.emplace(extent);
+        } catch (const Error& error) {
+            if (!std::exchange(_passes->isFailureTold, true)) {
+                Log::Exception(error);
+            }
+            _passes->failedSize = extent;
+        }
+    }
+    if (!target) {
+        // Without a scene the overlay is drawn on the bars' colour.
+        Clear(kBarColor, GL_COLOR_BUFFER_BIT);
+        return;
     }
     {
         const ScopedTimer timer(FramePart::Scene);

@@ -49,6 +49,7 @@ private:
     std::vector<Light*> _lights;
     std::vector<Drawable*> _drawables;
     std::unique_ptr<Passes> _passes;
+    bool _havePassesFailed = false;
     DrawCounts _counts;
 };
 

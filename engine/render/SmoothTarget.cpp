@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 namespace Engine {
 
 namespace {
@@ -30,6 +32,18 @@ int SamplesOffered() {
     return 0;
 }
 
+std::string StatusName(GLenum status) {
+    switch (status) {
+    case GL_FRAMEBUFFER_UNDEFINED: return "GL_FRAMEBUFFER_UNDEFINED";
+    case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT: return "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT";
+    case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT: return "GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT";
+    case GL_FRAMEBUFFER_UNSUPPORTED: return "GL_FRAMEBUFFER_UNSUPPORTED";
+    case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE: return "GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE";
+    case 0: return "0, the check itself failed";
+    default: return fmt::format("{:#x}", status);
+    }
+}
+
 GLuint Attach(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
@@ -51,8 +65,8 @@ SmoothTarget::SmoothTarget(glm::ivec2 size) : _size(size), _plain(GLuint(Query(G
     _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
     if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
         Free();
-        throw Error(fmt::format("The scene's framebuffer of {} by {} pixels is not complete: status {:#x}.", size.x,
-                                size.y, status));
+        throw Error(fmt::format("The scene's framebuffer of {} by {} pixels with {} samples is not complete: {}.",
+                                size.x, size.y, samples, StatusName(status)));
     }
 }
 

@@ -41,7 +41,8 @@ TEST_F(GlObjectsTest, AUniformIsFoundOnlyWhereTheProgramReadsIt) {
 TEST_F(GlObjectsTest, AFramebufferThatIsNotCompleteIsReported) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    EXPECT_THAT([&] { SmoothTarget({largest + 1, 1}); }, ThrowsMessage<Error>(HasSubstr("not complete")));
+    EXPECT_THAT([&] { SmoothTarget({largest + 1, 1}); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("not complete"), HasSubstr("GL_FRAMEBUFFER_"))));
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "engine/render/Renderer.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/render/solid/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+#include <GLES3/gl3.h>
+
+namespace Testing {
+
+namespace {
+
+/// Has the game's pixels start further right than any framebuffer can reach, so that the scene's cannot be made.
+class FarDisplay final : public Display {
+public:
+    glm::ivec2 size() const override { return glm::ivec2(8); }
+    void Poll(std::vector<InputEvent>& /*events*/) override {}
+    std::optional<glm::ivec2> BeginDraw() override {
+        if (!_window) {
+            _window.emplace(GlWindow::Kind::OffScreen, "", size());
+        }
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+        return glm::ivec2(largest, 0);
+    }
+    void Present() override {}
+    std::string clipboard() const override { return {}; }
+    void clipboard(const std::string& /*text*/) override {}
+
+private:
+    std::optional<GlWindow> _window;
+};
+
+class RendererTest : public EngineTest {
+protected:
+    void Configure(Platform& platform) override { platform.display = &display; }
+
+    struct OverlayCount {
+        int frames = 0;
+        void Paint(Painter& /*painter*/) { ++frames; }
+    };
+
+    FarDisplay display;
+};
+
+TEST_F(RendererTest, AFramebufferThatFailsIsToldOnceAndTheOverlayIsStillDrawn) {
+    SceneObject::Create("camera")->AddComponent<Camera>();
+    OverlayCount overlay;
+    Renderer::Get().overlay.Add({&overlay, &OverlayCount::Paint});
+    RunFrames(3);
+    Renderer::Get().overlay.Remove({&overlay, &OverlayCount::Paint});
+    EXPECT_EQ(overlay.frames, 3);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("GL_FRAMEBUFFER_INCOMPLETE_")));
+}
+
+} // namespace
+
+} // namespace Testing
