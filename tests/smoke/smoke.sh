@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real game on a display of its own, sees the world drawn, starts a match with the mouse and closes the
 # window.
-# Usage: smoke.sh TIPTOE WINDOW_PROBE
+# Usage: smoke.sh TIPTOE WINDOW_PROBE [LINE]
+# Given a LINE, the game shows its whole log, and a line of it must contain LINE.
 set -euo pipefail
 tiptoe=$1
 probe=$2
+expected=${3:-}
 folder=$(mktemp -d)
 
 clean_up() {
@@ -63,7 +65,9 @@ await "the display" has_display
 DISPLAY=:$(<"$folder/display")
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=$folder
 
-"$tiptoe" --data-dir "$folder" --size 270x480 --lang US --seed 1 2>"$folder/errors" &
+options=()
+[[ -z $expected ]] || options=(--debug)
+"$tiptoe" --data-dir "$folder" --size 270x480 --lang US --seed 1 "${options[@]}" 2>"$folder/errors" &
 game=$!
 await "the window" has_window
 await "the menu" shows_menu
@@ -75,4 +79,11 @@ await "the match" shows_match
 "$probe" close "$window"
 await "the game to quit" has_quit
 wait "$game" || fail "the game quit with status $?"
-[[ ! -s $folder/errors ]] || fail "the game wrote to standard error"
+if [[ -z $expected ]]; then
+    [[ ! -s $folder/errors ]] || fail "the game wrote to standard error"
+else
+    grep -qF -- "$expected" "$folder/errors" || fail "the game did not log \"$expected\""
+    # Each line of the log ends with where it was written; any other line was written by something else.
+    ! grep -qE '^(error|warning): ' "$folder/errors" || fail "the game logged a problem"
+    ! grep -qvE ' \([A-Za-z0-9_]+\.(cpp|h):[0-9]+\)$' "$folder/errors" || fail "something else wrote to standard error"
+fi
