@@ -32,6 +32,17 @@ private:
     std::optional<GlWindow> _window;
 };
 
+/// Makes no context current, so that the driver compiles nothing.
+class ContextlessDisplay final : public Display {
+public:
+    glm::ivec2 size() const override { return glm::ivec2(8); }
+    void Poll(std::vector<InputEvent>& /*events*/) override {}
+    std::optional<glm::ivec2> BeginDraw() override { return glm::ivec2(0); }
+    void Present() override {}
+    std::string clipboard() const override { return {}; }
+    void clipboard(const std::string& /*text*/) override {}
+};
+
 class RendererTest : public EngineTest {
 protected:
     void Configure(Platform& platform) override { platform.display = &display; }
@@ -52,6 +63,18 @@ TEST_F(RendererTest, AFramebufferThatFailsIsToldOnceAndTheOverlayIsStillDrawn) {
     Renderer::Get().overlay.Remove({&overlay, &OverlayCount::Paint});
     EXPECT_EQ(overlay.frames, 3);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("GL_FRAMEBUFFER_INCOMPLETE_")));
+}
+
+class ShaderlessRendererTest : public EngineTest {
+protected:
+    void Configure(Platform& platform) override { platform.display = &display; }
+
+    ContextlessDisplay display;
+};
+
+TEST_F(ShaderlessRendererTest, ShadersThatDoNotCompileAreToldOnce) {
+    RunFrames(3);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("shader does not compile")));
 }
 
 } // namespace
