@@ -50,4 +50,13 @@ void GameSession::ChooseLanguage() {
     QV::qv::language().SetCustomLanguage(_language);
 }
 
+int GameSession::Play(const Pacing& pacing) {
+    while (!_runtime.exitStatus()) {
+        _runtime.RunFrame();
+        pacing.wait(_runtime.targetFrameRate());
+    }
+    _runtime.Shutdown();
+    return _runtime.exitStatus().value_or(0);
+}
+
 } // namespace Desktop

@@ -4,6 +4,8 @@
 #include "desktop/Options.h"
 #include "engine/runtime/Runtime.h"
 
+#include <functional>
+
 namespace Desktop {
 
 /// The game, started on the desktop's native side. The front end runs its frames; destroying it is the orderly quit.
@@ -18,11 +20,19 @@ public:
         std::vector<std::string> assetFolders; ///< Their files hide the shipped ones.
     };
 
+    /// How the front end's window keeps time.
+    struct Pacing {
+        std::function<void(int framesPerSecond)> wait; ///< Until the next frame is due.
+    };
+
     /// Starts the engine and loads the first scene. Throws when that, or every font, is missing or faulty.
     GameSession(const Options& options, const Devices& devices);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
+
+    /// Runs frames until the game quits, then the orderly quit. Gives the status for the process to end with.
+    int Play(const Pacing& pacing);
 
     Engine::Runtime& runtime() { return _runtime; }
 

@@ -26,13 +26,7 @@ int Play(const Options& options) {
 
     GameSession session(options, {clock, store, &display, audio.get()});
     display.SetIcon(Resources::Get().Require<Sprite>("icon")->Rasterize(1));
-    Runtime& runtime = session.runtime();
-    while (!runtime.exitStatus()) {
-        runtime.RunFrame();
-        display.Pace(runtime.targetFrameRate());
-    }
-    runtime.Shutdown();
-    return runtime.exitStatus().value_or(0);
+    return session.Play({.wait = [&](int framesPerSecond) { display.Pace(framesPerSecond); }});
 }
 
 int Run(const Options& options) {
