@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
+
 namespace {
 
 using namespace Desktop;
@@ -43,6 +45,8 @@ int Run(const Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
+    // A reader that stops reading the log, as `head` does, must not end the game: the lines are dropped instead.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<Options> options;
     try {
         options = Options::Parse(std::span<const char* const>(arguments, std::size_t(count)).subspan(1));
