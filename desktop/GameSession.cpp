@@ -1,12 +1,15 @@
 #include "desktop/GameSession.h"
 
 #include "desktop/Languages.h"
+#include "desktop/QuitGuard.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/flat/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TFunc.h"
 #include "framework/presentation/language/LanguageCommon.h"
+
+#include <fmt/format.h>
 
 namespace Desktop {
 
@@ -51,11 +54,16 @@ void GameSession::ChooseLanguage() {
 }
 
 int GameSession::Play(const Pacing& pacing) {
-    while (!_runtime.exitStatus()) {
+    QuitGuard guard(_runtime, *_runtime.platform().store);
+    while (!guard.MayStop(pacing.quitSignal ? pacing.quitSignal() : 0)) {
         _runtime.RunFrame();
         pacing.wait(_runtime.targetFrameRate());
     }
     _runtime.Shutdown();
+    if (const auto loss = guard.Loss()) {
+        fmt::print(stderr, "tiptoe: {}\n", *loss);
+        return 1;
+    }
     return _runtime.exitStatus().value_or(0);
 }
 

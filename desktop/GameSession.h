@@ -20,9 +20,10 @@ public:
         std::vector<std::string> assetFolders; ///< Their files hide the shipped ones.
     };
 
-    /// How the front end's window keeps time.
+    /// How the front end's window keeps time, and why it asked to quit.
     struct Pacing {
         std::function<void(int framesPerSecond)> wait; ///< Until the next frame is due.
+        std::function<int()> quitSignal;               ///< That which asked for the last quit; 0 for the window.
     };
 
     /// Starts the engine and loads the first scene. Throws when that, or every font, is missing or faulty.
@@ -31,7 +32,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Runs frames until the game quits, then the orderly quit. Gives the status for the process to end with.
+    /// Runs frames until the game quits, then the orderly quit. Gives the status for the process to end with: a failure
+    /// when progress was lost, which it tells on the terminal.
     int Play(const Pacing& pacing);
 
     Engine::Runtime& runtime() { return _runtime; }

@@ -28,7 +28,8 @@ int Play(const Options& options) {
 
     GameSession session(options, {clock, store, &display, audio.get()});
     display.SetIcon(Resources::Get().Require<Sprite>("icon")->Rasterize(1));
-    return session.Play({.wait = [&](int framesPerSecond) { display.Pace(framesPerSecond); }});
+    return session.Play({.wait = [&](int framesPerSecond) { display.Pace(framesPerSecond); },
+                         .quitSignal = [&] { return display.quitSignal(); }});
 }
 
 int Run(const Options& options) {

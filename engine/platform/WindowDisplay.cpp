@@ -15,7 +15,7 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-volatile std::sig_atomic_t isQuitSignalled = 0;
+volatile std::sig_atomic_t quitSignalled = 0; // Which, or 0.
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     switch (key.sym) {
@@ -37,7 +37,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 WindowDisplay::WindowDisplay(const std::string& title, glm::ivec2 size)
     : _window(GlWindow::Kind::OnScreen, title, size) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, [](int) { isQuitSignalled = 1; });
+        std::signal(signal, [](int number) { quitSignalled = number; });
     }
     SDL_SetWindowMinimumSize(_window.handle(), 120, 160);
     SDL_GL_SetSwapInterval(1);
@@ -59,14 +59,16 @@ void WindowDisplay::Poll(std::vector<InputEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
             events.push_back({.kind = Kind::Quit});
+            _quitSignal = 0;
         } else if (event.type == SDL_WINDOWEVENT) {
             Measure();
         } else if (auto input = Translate(event)) {
             events.push_back(std::move(*input));
         }
     }
-    if (isQuitSignalled) {
-        isQuitSignalled = 0;
+    if (quitSignalled != 0) {
+        _quitSignal = quitSignalled;
+        quitSignalled = 0;
         events.push_back({.kind = Kind::Quit});
     }
 }

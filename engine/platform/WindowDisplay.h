@@ -18,6 +18,9 @@ public:
 
     void SetIcon(const Bitmap& icon);
 
+    /// The signal that asked for the last quit; 0 when the window was closed.
+    int quitSignal() const { return _quitSignal; }
+
     /// Sleeps until the next frame is due, unless waiting for the monitor has taken that time already.
     void Pace(int framesPerSecond);
 
@@ -41,6 +44,7 @@ private:
     glm::ivec2 _size{1};
     int _barWidth = 0;
     double _nextFrame = 0;
+    int _quitSignal = 0;
 };
 
 } // namespace Engine

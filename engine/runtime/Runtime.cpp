@@ -113,6 +113,12 @@ void Runtime::Quit(int status) {
     }
 }
 
+void Runtime::CancelQuit() {
+    if (_exitStatus == 0 && !_hasShutDown) {
+        _exitStatus.reset();
+    }
+}
+
 void Runtime::Shutdown() {
     if (std::exchange(_hasShutDown, true)) {
         return;

@@ -58,6 +58,8 @@ public:
     /// Asks the front end to stop after this frame. The first status other than 0 stands.
     void Quit(int status = 0);
     std::optional<int> exitStatus() const { return _exitStatus; }
+    /// Withdraws a quit with status 0 that the front end holds back, so that the next one is heard.
+    void CancelQuit();
 
     /// The orderly quit: `OnApplicationQuit`, one last frame, then the destruction of all objects and a last commit.
     void Shutdown();

@@ -32,6 +32,8 @@ public:
 
     /// The last commit failed, and its writes are pending.
     bool isFailing() const { return _isFailing; }
+    /// The writes since the last commit that succeeded.
+    const Changes& pending() const { return _changes; }
 
     /// Called when a commit fails after one that succeeded, so once for each spell of failures.
     Signal<> commitFailed;

@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"
+#include "framework/presentation/dialog/DialogNotifyInfo.h"
 #include "framework/presentation/language/LanguageCommon.h"
 #include "framework/presentation/language/LanguageComp.h"
 #include "framework/presentation/uikit/Ui.h"
@@ -143,6 +144,13 @@ TEST_P(LanguageContentTest, EveryWindowBindsAndItsTextsFit) {
         RunSeconds(0.5);
         ExpectTextsFit();
     }
+    cfg::DialogNotifyInfo quitting; // As the desktop asks while the save cannot be written.
+    quitting.SContent = "Latest progress not saved";
+    quitting.SConfirmTxt = "ClickRetry";
+    quitting.SCancelTxt = "ClickQuitAnyway";
+    qv::ui::ShowDialogNotify(quitting);
+    RunSeconds(0.5);
+    ExpectTextsFit();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageContentTest, testing::ValuesIn(LanguageCommon::Languages_android),

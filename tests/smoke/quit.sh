@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Ends the real game's output pipe while it runs, which must not end the game.
+# Ends the real game in two ways that must neither end it early nor lose progress without a word: its output pipe is
+# closed while it runs, and it is told to stop while another program holds the save.
 # Usage: quit.sh TIPTOE WINDOW_PROBE
 set -euo pipefail
 tiptoe=$1
@@ -68,3 +69,23 @@ sleep 2
 has_quit && fail "the game ended when its output pipe was closed"
 kill -TERM "$game"
 wait "$game" || fail "the game quit with status $? after its pipe was closed"
+
+# Another program takes the save while a purchase is pending.
+start locked 2>"$folder/errors" &
+game=$!
+await "the window" has_window
+await "the menu" shows_menu
+python3 - "$folder/locked/save.db" >"$folder/held" <<'END' &
+import sqlite3, sys, time
+save = sqlite3.connect(sys.argv[1], isolation_level=None)
+save.execute("BEGIN EXCLUSIVE")
+print("held", flush=True)
+time.sleep(600)
+END
+await "the save to be held" has_file "$folder/held"
+await "the purchase to fail to be saved" buy_speed
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+((status == 1)) || fail "the game quit with status $status, though its last purchase was not saved"
+tail -n 1 "$folder/errors" | grep -q "not saved.*playerSpeedLevel" || fail "the last line does not say what was lost"

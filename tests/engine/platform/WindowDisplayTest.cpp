@@ -68,6 +68,7 @@ TEST_F(WindowDisplayTest, ClosingAndSignalsAskForTheOrderlyQuit) {
         }
         Send({.type = signal != 0 ? SDL_USEREVENT : SDL_QUIT});
         EXPECT_EQ(runtime->exitStatus(), 0) << signal;
+        EXPECT_EQ(window->quitSignal(), signal);
     }
 }
 

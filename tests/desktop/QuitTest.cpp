@@ -1,0 +1,205 @@
+#include "desktop/GameSession.h"
+#include "desktop/QuitGuard.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/VirtualDisplay.h"
+#include "engine/storage/SqliteStore.h"
+#include "framework/kernel/qv.h"
+#include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/window/IWindowCommon.h"
+#include "game/state/LocalKey.h"
+#include "game/state/SaveManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/playtest/Nodes.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Playtest::CentreOf;
+using Playtest::RequireNode;
+using testing::HasSubstr;
+
+constexpr double kFrameTime = 1.0 / 60;
+
+/// Another program in the middle of a write to the save, which it ends when told to.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& path) {
+        sqlite3_open(path.c_str(), &_handle);
+        EXPECT_EQ(sqlite3_exec(_handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OtherWriter() { Finish(); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    void Finish() {
+        if (_handle) {
+            sqlite3_exec(_handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(std::exchange(_handle, nullptr));
+        }
+    }
+
+private:
+    sqlite3* _handle = nullptr;
+};
+
+/// The game on the desktop's own loop, with a save on the disk and time that passes a frame at each pace.
+class QuitTest : public testing::Test {
+protected:
+    QuitTest() { Start(); }
+
+    void Start() {
+        store.emplace(options.SavePath());
+        session.emplace(options, Desktop::GameSession::Devices{.clock = clock, .store = *store, .display = &display});
+        const auto isUp = [] { return qv::bInitComplete && qv::window().GetShowWindow(LocalKey::Window::LayerMain); };
+        for (int frame = 0; frame < 600 && !isUp(); ++frame) {
+            clock.Advance(kFrameTime);
+            session->runtime().RunFrame();
+        }
+        ASSERT_TRUE(isUp());
+    }
+
+    /// Buys a speed upgrade while another program holds the save, so that the purchase waits to be saved.
+    void BuyWhileTheSaveIsHeld() {
+        other.emplace(options.SavePath());
+        SaveManager::instance().playerSpeedLevel(2);
+    }
+
+    /// Plays on the desktop's loop until the game has quit, with `step` after each frame, given the seconds played.
+    /// Gives the exit status.
+    int Play(const std::function<void(double)>& step) {
+        double seconds = 0;
+        return session->Play({.wait =
+                                  [&](int /*framesPerSecond*/) {
+                                      clock.Advance(kFrameTime);
+                                      step(seconds += kFrameTime);
+                                      ASSERT_LT(seconds, 30) << "the game never quit";
+                                  },
+                              .quitSignal = [this] { return quitSignal; }});
+    }
+
+    void CloseTheWindow() { display.Send({.kind = InputEvent::Kind::Quit}); }
+
+    void Tap(std::string_view name) {
+        const Vec2 centre = CentreOf(RequireNode(name));
+        display.Send({.kind = InputEvent::Kind::PointerDown, .position = centre});
+        display.Send({.kind = InputEvent::Kind::PointerUp, .position = centre});
+    }
+
+    static bool IsAsking() { return qv::window().GetShowWindow("DialogNotify") != nullptr; }
+
+    /// The speed level in the save on the disk, once the game and the other program have gone.
+    std::string SavedSpeedLevel() {
+        session.reset();
+        store.reset();
+        other.reset();
+        const SqliteStore saved(options.SavePath());
+        const std::string* level = saved.Find(fmt::format("{}_playerSpeedLevel", Desktop::kAppName));
+        return level ? *level : "none";
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    Desktop::Options options{.language = "US", .dataFolder = folder.path(), .size = {750, 1624}, .seed = 1};
+    ManualClock clock;
+    VirtualDisplay display;
+    std::optional<SqliteStore> store;
+    std::optional<Desktop::GameSession> session;
+    std::optional<OtherWriter> other;
+    int quitSignal = 0;
+};
+
+TEST_F(QuitTest, ClosingWhileTheSaveIsHeldTriesOnAsksAndSavesOnceItCan) {
+    BuyWhileTheSaveIsHeld();
+    double askedAt = 0;
+    double triedAgainAt = 0;
+    const int status = Play([&](double seconds) {
+        if (seconds < kFrameTime * 1.5) {
+            CloseTheWindow();
+        }
+        if (IsAsking() && askedAt == 0) {
+            askedAt = seconds;
+            EXPECT_EQ(Playtest::TextOf(RequireNode("TextContent")), qv::language().Get("Latest progress not saved"));
+        }
+        if (askedAt > 0 && triedAgainAt == 0 && seconds > askedAt + 1) {
+            Tap("BtnConfirm");
+            triedAgainAt = seconds;
+        }
+        if (triedAgainAt > 0 && seconds > triedAgainAt + 1) {
+            EXPECT_FALSE(IsAsking());
+            other->Finish();
+        }
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(askedAt, 2.5) << "the game gave up on the save too soon";
+    EXPECT_GT(triedAgainAt, 0) << "the game did not ask";
+    EXPECT_EQ(SavedSpeedLevel(), "2");
+}
+
+TEST_F(QuitTest, QuittingAnywayTellsWhatIsLost) {
+    for (const bool closesAgain : {false, true}) {
+        SCOPED_TRACE(closesAgain ? "closed again" : "quit anyway");
+        BuyWhileTheSaveIsHeld();
+        double askedAt = 0;
+        bool hasAnswered = false;
+        testing::internal::CaptureStderr();
+        const int status = Play([&](double seconds) {
+            if (seconds < kFrameTime * 1.5) {
+                CloseTheWindow();
+            }
+            if (IsAsking() && askedAt == 0) {
+                askedAt = seconds;
+            }
+            if (askedAt > 0 && seconds > askedAt + 1 && !std::exchange(hasAnswered, true)) {
+                closesAgain ? CloseTheWindow() : Tap("BtnCancel");
+            }
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(hasAnswered) << "the game did not ask";
+        EXPECT_THAT(said, testing::AllOf(testing::StartsWith("tiptoe: "), HasSubstr("not saved"),
+                                         HasSubstr("playerSpeedLevel"), testing::EndsWith("\n")));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(SavedSpeedLevel(), "none");
+        Start();
+    }
+}
+
+TEST_F(QuitTest, ASignalWaitsForTheSaveButAsksNothing) {
+    for (const bool isReleased : {false, true}) {
+        SCOPED_TRACE(isReleased ? "released" : "held");
+        BuyWhileTheSaveIsHeld();
+        bool hasAsked = false;
+        double stoppedAt = 0;
+        testing::internal::CaptureStderr();
+        const int status = Play([&](double seconds) {
+            if (seconds < kFrameTime * 1.5) {
+                quitSignal = SIGTERM;
+                CloseTheWindow();
+            }
+            if (isReleased && seconds > 1) {
+                other->Finish();
+            }
+            hasAsked = hasAsked || IsAsking();
+            stoppedAt = seconds;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(hasAsked);
+        EXPECT_EQ(status, isReleased ? 0 : 1);
+        EXPECT_NEAR(stoppedAt, isReleased ? 1 : Desktop::QuitGuard::kPatienceSeconds, 0.1);
+        EXPECT_EQ(said.empty(), isReleased) << said;
+        EXPECT_THAT(said, HasSubstr(isReleased ? "" : "playerSpeedLevel"));
+        EXPECT_EQ(SavedSpeedLevel(), isReleased ? "2" : "none");
+        Start();
+    }
+}
+
+} // namespace
+} // namespace Testing
