@@ -18,14 +18,15 @@ bool IsIdeograph(char32_t code) {
            (code >= 0xff00 && code <= 0xffef);
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
+/// `first` is the character before `before`, or a space.
+bool CanBreakBetween(char32_t first, char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst =
         U",.!?:;)%、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view kNeverLast = U"(（「『【《";
     if (IsSpace(before) || IsSpace(after)) {
         return !IsSpace(after);
     }
-    if (before == '-') {
+    if (before == '-' || (before == '/' && !IsSpace(first))) { // Not in a number; a path wraps after its folders.
         return after > '9';
     }
     return (IsIdeograph(before) || IsIdeograph(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
@@ -74,7 +75,8 @@ std::size_t TextLines::AddLine(std::size_t begin, float maxWidth) {
     std::size_t i = begin;
     for (; i < _characters.size() && _characters[i].code != '\n'; ++i) {
         const char32_t code = _characters[i].code;
-        if (inkWidth > 0 && CanBreakBetween(_characters[i - 1].code, code)) {
+        const char32_t first = i > begin + 1 ? _characters[i - 2].code : ' ';
+        if (inkWidth > 0 && CanBreakBetween(first, _characters[i - 1].code, code)) {
             wrapped = Line{begin, i, inkWidth};
         }
         if (i > begin && !IsSpace(code) && pen + _advances[i] > maxWidth) {

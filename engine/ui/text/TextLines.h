@@ -16,7 +16,8 @@ public:
     };
 
     void Parse(std::string_view text, bool hasTags);
-    /// Wraps at spaces, after hyphens and between ideographs; inside a word only when that fills a line alone.
+    /// Wraps at spaces, after hyphens and slashes and between ideographs; inside a word only when that fills a line
+    /// alone.
     void Break(float maxWidth);
 
     std::span<const StyledCharacter> characters() const { return _characters; }

@@ -8,12 +8,13 @@
 
 namespace QV {
 
-REFLECT(DialogNotify, WindowNotify, BtnConfirm, BtnCancel, TextTitle, TextContent, TextCancel, TextConfirm,
+REFLECT(DialogNotify, WindowNotify, Panel, BtnConfirm, BtnCancel, TextTitle, TextContent, TextCancel, TextConfirm,
         onClick_BtnConfirm, onClick_BtnCancel)
 
 void DialogNotify::OnInit(const Value& userData) {
     WindowNotify::OnInit(userData);
     BtnConfirm->SetActive(true);
+    _panelHeight = Panel->sizeDelta().y;
 }
 
 void DialogNotify::OnShow(const Value& userData) {
@@ -25,6 +26,7 @@ void DialogNotify::OnShow(const Value& userData) {
     SetTitle(qv::language().Get(info.STitle));
     SetConfirmBtn(qv::language().Get(info.SConfirmTxt));
     SetCancelBtn(qv::language().Get(info.SCancelTxt));
+    FitPanel();
 }
 
 DialogNotify& DialogNotify::SetContent(std::string_view content) {
@@ -45,6 +47,14 @@ DialogNotify& DialogNotify::SetConfirmBtn(std::string_view text) {
 DialogNotify& DialogNotify::SetCancelBtn(std::string_view text) {
     TextCancel->text(text);
     return *this;
+}
+
+void DialogNotify::FitPanel() {
+    constexpr float kScreenMargin = 120;
+    Panel->sizeDelta({Panel->sizeDelta().x, _panelHeight});
+    const float missing = TextContent->preferredHeight() - TextContent->rectTransform().rect().height();
+    const float most = RectTransform::Of(sceneObject()).rect().height() - 2 * kScreenMargin;
+    Panel->sizeDelta({Panel->sizeDelta().x, std::max(std::min(_panelHeight + missing, most), _panelHeight)});
 }
 
 void DialogNotify::onClick_BtnConfirm() {

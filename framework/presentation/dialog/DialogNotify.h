@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/kernel/Prelude.h"
@@ -8,7 +9,8 @@
 
 namespace QV {
 
-/// The modal dialog: a title, a text, a confirm button and perhaps a cancel button.
+/// The modal dialog: a title, a text, a confirm button and perhaps a cancel button. A text too long for the panel, such
+/// as a long path, makes the panel taller, as far as the screen has room, before it is shrunk.
 class DialogNotify final : public WindowNotify {
 public:
     cfg::DialogNotifyInfo OParams() const { return UseData<cfg::DialogNotifyInfo>(); }
@@ -25,13 +27,16 @@ public:
 private:
     void onClick_BtnConfirm();
     void onClick_BtnCancel();
+    void FitPanel();
 
+    Ref<RectTransform> Panel;
     Ref<SceneObject> BtnConfirm;
     Ref<Button> BtnCancel;
     Ref<Text> TextTitle;
     Ref<Text> TextContent;
     Ref<Text> TextCancel;
     Ref<Text> TextConfirm;
+    float _panelHeight = 0; ///< As the template has it.
 
     REFLECTED
 };

@@ -63,6 +63,7 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows) {
     EXPECT_THAT(Wrapped("一二三四五六。七", 3.1f), ElementsAre(U"一二三", U"四五", U"六。七"));
     EXPECT_THAT(Wrapped("a\n\nb\n", 9), ElementsAre(U"a", U"", U"b", U""));
     EXPECT_THAT(Wrapped("abc", -1), ElementsAre(U"a", U"b", U"c"));
+    EXPECT_THAT(Wrapped("in /saves/old/1/2", 4.5), ElementsAre(U"in ", U"/saves/", U"old/1/2"));
 }
 
 TEST_F(TextTest, BestFitShrinksUntilEveryWordIsWhole) {

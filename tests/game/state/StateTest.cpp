@@ -1,5 +1,8 @@
+#include "engine/ui/text/Text.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
+#include "framework/presentation/dialog/DialogNotifyInfo.h"
 #include "framework/presentation/language/ILanguageCommon.h"
+#include "framework/presentation/uikit/Ui.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "game/state/SaveManager.h"
@@ -195,6 +198,34 @@ TEST_F(SaveNoticeTest, APlayerIsToldOfADamagedSaveAtStart) {
     RunSeconds(1);
     EXPECT_FALSE(IsOpen("DialogNotify"));
     EXPECT_TRUE(IsOpen(LocalKey::Window::LayerMain));
+}
+
+TEST_F(SaveNoticeTest, TheDamagedSaveDialogShowsAWholeLongPath) {
+    std::string folder = "/home/somebody/.local/share";
+    for (int depth = 1; folder.size() < 600; ++depth) {
+        folder += fmt::format("/saved_games_{}", depth);
+    }
+    for (const std::string& aside : {folder.substr(0, 150) + "/save.db.damaged", folder + "/save.db.damaged2"}) {
+        brittle.aside = aside;
+        StartGame();
+        for (const char* language : {"US", "DE", "CN"}) {
+            if (language != std::string_view("US")) { // The game tells at start, in the language of the start.
+                Click("BtnConfirm");
+                RunSeconds(1);
+                qv::language().SetCustomLanguage(language);
+                cfg::DialogNotifyInfo info;
+                info.SContent = qv::language().Get("Save was damaged", aside);
+                info.BNeedSelect = false;
+                qv::ui::ShowDialogNotify(info);
+            }
+            RunSeconds(1);
+            const Text& content = *Node("TextContent").GetComponent<Text>();
+            SCOPED_TRACE(fmt::format("{} at {} characters: {}", language, aside.size(), content.text()));
+            EXPECT_THAT(content.text(), HasSubstr(aside));
+            EXPECT_FALSE(content.overflows()) << "lines are lost, or words split";
+            EXPECT_GE(content.shownFontSize(), 24) << "the text is shrunk beyond reading";
+        }
+    }
 }
 
 } // namespace
