@@ -39,7 +39,7 @@ has_window() {
 has_file() { [[ -s $1 ]]; }
 says() { grep -q "$1" "$folder/errors"; }
 
-# The speed upgrade's green price button.
+# The blue price plate of the speed upgrade.
 speed_upgrade=(56 428)
 shows_menu() {
     has_quit && fail "the game quit by itself"
