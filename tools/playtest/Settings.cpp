@@ -81,7 +81,8 @@ NAME#9 count the matches in the order of the hierarchy instead.
   type TEXT                into the focused field, then submit
   native METHOD JSON       a message from the native side to the manager
   restart                  quit, and start again on the same save
-  autoplay N               a bot plays N matches and prints a line for each
+  autoplay N               a bot plays N matches and prints a line for each; a
+                           figure caught where no sight is drawn over it fails it
   soak N M                 autoplay N, then M more, which may add 2% at most to
                            the objects and the heap
   monkey FRAMES            random taps, drags and native messages; a tap must

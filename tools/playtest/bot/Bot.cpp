@@ -5,6 +5,7 @@
 #include "game/state/SaveManager.h"
 #include "tools/playtest/Nodes.h"
 #include "tools/playtest/Player.h"
+#include "tools/playtest/bot/CatchWatch.h"
 #include "tools/playtest/bot/MatchView.h"
 #include "tools/playtest/bot/Stick.h"
 #include "tools/playtest/bot/Tactics.h"
@@ -55,6 +56,7 @@ double Bot::Play() {
     const double start = Time::time();
     Stick stick(_player);
     Tactics tactics;
+    CatchWatch catches;
     Vec3 goal(0);
     for (double nextThought = start; MatchView::isPlaying();) {
         if (Time::time() >= nextThought) {
@@ -62,6 +64,7 @@ double Bot::Play() {
             nextThought += Tactics::kThinkingSeconds;
         }
         stick.SteerTo(goal);
+        catches.Check();
         if (Time::time() - start > kLongestMatch) {
             throw Error("the match does not end");
         }
