@@ -19,6 +19,11 @@ void Figure::OnHide(const Value& userData) {
     CancelInvoke();
 }
 
+Vec3 Figure::seenPosition() const {
+    const SceneObject& model = Child(0);
+    return (model.activeInHierarchy() ? model.transform() : transform()).position();
+}
+
 void Figure::ResetPose() {
     transform().localPosition(Vec3(0));
     transform().localEulerAngles(Vec3(0));

@@ -16,6 +16,10 @@ public:
     void OnShow(const Value& userData) override;
     void OnHide(const Value& userData) override;
 
+    /// Where the figure shows: its model, which may stand back from the body, or the body while the model is hidden.
+    Vec3 seenPosition() const;
+    float bodyRadius() const { return my_collider->radius(); }
+
 protected:
     SceneObject& Child(int index) const { return transform().GetChild(index)->sceneObject(); }
     /// Puts the figure on its slot, with a model that only stands there.

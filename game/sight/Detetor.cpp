@@ -7,6 +7,7 @@
 #include "game/actors/prefab_hide.h"
 #include "game/actors/prefab_player.h"
 #include "game/actors/prefab_seek.h"
+#include "game/sight/SightMesh.h"
 #include "game/state/GameConfig.h"
 #include "game/state/GameManager.h"
 
@@ -27,6 +28,14 @@ void Detetor::OnCreate() {
     Init();
     _sphere = GetComponent<SphereCollider>();
     _sphere->radius(SightRange);
+    _picture = GetComponentInChildren<Game::SightMesh>(true);
+}
+
+void Detetor::OnEnable() { _judging = StartRoutine(JudgeSightings()); }
+
+void Detetor::OnDisable() {
+    _judging.Stop();
+    _sighted.clear();
 }
 
 void Detetor::GenLOSMesh() {
@@ -89,13 +98,33 @@ Vec3 Detetor::Look(Vec3 direction) {
     if (!hit) {
         return Normalized(direction) * SightRange;
     }
-    const SceneObject& target = hit->collider->sceneObject();
+    SceneObject& target = hit->collider->sceneObject();
     for (const std::string& tag : DetectionTags) {
         if (tag == target.tag()) {
-            CallBack(target);
+            _sighted.emplace_back(target);
         }
     }
     return hit->point - origin;
+}
+
+Routine Detetor::JudgeSightings() {
+    for (;;) {
+        co_await EndOfFrame{};
+        _judged.swap(_sighted);
+        for (const Ref<SceneObject>& target : _judged) {
+            Guard([&] { // A fault with one sighting leaves the others, and the later frames, to be judged.
+                if (target && IsDrawnOver(*target)) {
+                    CallBack(*target);
+                }
+            });
+        }
+        _judged.clear();
+    }
+}
+
+bool Detetor::IsDrawnOver(const SceneObject& target) const {
+    const auto figure = target.GetComponent<Figure>();
+    return !_picture || !figure || _picture->Covers(figure->seenPosition(), figure->bodyRadius());
 }
 
 void Detetor::CallBack(const SceneObject& target) {

@@ -4,7 +4,12 @@
 #include "engine/render/solid/MeshRenderer.h"
 #include "game/Prelude.h"
 
-/// A seeker's sensor: every frame it casts a fan of rays and catches whoever they hit.
+namespace Game {
+class SightMesh;
+}
+
+/// A seeker's sensor: every frame it casts a fan of rays and catches whoever they hit, once the frame is drawn, where
+/// its picture covers them.
 class Detetor final : public Component {
 public:
     /// A sector ahead, a ring around the forward axis, or a spiral over a sphere ahead.
@@ -38,10 +43,18 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override { GenLOSMesh(); }
 
     /// Casts one ray and gives the offset at which it ends.
     Vec3 Look(Vec3 direction);
+    /// Hands this frame's sightings to `CallBack` after the drawing, when the picture and the figures stand where they
+    /// were drawn.
+    Routine JudgeSightings();
+    /// Whether the picture of this sensor, as drawn, covers a figure where it shows. The rays see a figure that the
+    /// picture may not: they leave higher and at other moments, and between the picture's corners.
+    bool IsDrawnOver(const SceneObject& target) const;
     void SightHider(const SceneObject& target) const;
     static void SightPlayer(const SceneObject& target);
     Mesh& ClearedMesh() const;
@@ -49,6 +62,10 @@ private:
     std::vector<Vec3> itemList;
     std::vector<Vec3> _fan;
     Ref<SphereCollider> _sphere;
+    Ref<Game::SightMesh> _picture;          ///< None for a sensor that nothing draws; it catches whatever its rays hit.
+    std::vector<Ref<SceneObject>> _sighted; // Since the last drawing, once for each tag that it matched.
+    std::vector<Ref<SceneObject>> _judged;
+    RoutineHandle _judging;
 
     REFLECTED
 };

@@ -6,7 +6,33 @@
 #include "engine/scene/Transform.h"
 #include "game/sight/LayerUtils.h"
 
+#include <algorithm>
+
 namespace Game {
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
+    const Vec2 way = end - start;
+    const float squared = glm::dot(way, way);
+    const float share = squared > 0 ? std::clamp(glm::dot(point - start, way) / squared, 0.0f, 1.0f) : 0;
+    return glm::distance(point, start + way * share);
+}
+
+/// Zero inside the triangle, whichever way round its corners go.
+float DistanceToTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const float ab = Cross(b - a, point - a);
+    const float bc = Cross(c - b, point - b);
+    const float ca = Cross(a - c, point - c);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+        return 0;
+    }
+    return std::min({DistanceToSegment(point, a, b), DistanceToSegment(point, b, c), DistanceToSegment(point, c, a)});
+}
+
+} // namespace
 
 REFLECT(SightMesh, Component, _meshFilter, _meshRenderer)
 
@@ -21,6 +47,24 @@ Ref<Collider> SightMesh::GetSeenVictim() const {
         }
     }
     return nullptr;
+}
+
+bool SightMesh::Covers(Vec3 point, float radius) const {
+    if (!_mesh) {
+        return false;
+    }
+    const Mat4& toWorld = _meshFilter->transform().localToWorldMatrix();
+    const auto corner = [&](std::size_t k) {
+        const Vec3 world = toWorld * Vec4(_mesh->vertices[_mesh->triangles[k]], 1);
+        return Vec2(world.x, world.z);
+    };
+    const Vec2 flat(point.x, point.z);
+    for (std::size_t k = 0; k + 2 < _mesh->triangles.size(); k += 3) {
+        if (DistanceToTriangle(flat, corner(k), corner(k + 1), corner(k + 2)) <= radius) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SightMesh::OnEnable() {

@@ -18,6 +18,8 @@ public:
 
     /// The first collider of the layer "Victim" that the shape sees.
     Ref<Collider> GetSeenVictim() const;
+    /// Whether the shape, as it is drawn now, comes within `radius` of a point, seen from above.
+    bool Covers(Vec3 point, float radius) const;
 
 protected:
     /// The rim of the whole shape, clockwise from above, for the size that is set now.

@@ -57,6 +57,18 @@ TEST_F(SightTest, OnlyThoseWhoTouchTheDrawnShapesAreCaught) {
     }
 }
 
+TEST_F(SightTest, NobodyIsCaughtWhereThePictureIsCutShort) {
+    StartMatch(GameStatus::Hide, 20);
+    SkipHeadStart();
+    AddWall({0.6f, 0.1f, 1.2f}, {1, 0.2f, 0.1f}); // The rays pass over it; the picture, near the floor, does not.
+    RunFrames(2);
+    Move(hider(1), {0.7f, 0, 2.4f});
+    Move(hider(2), {-0.7f, 0, 2.4f});
+    RunSeconds(0.3);
+    EXPECT_FALSE(hider(1).isBeCaught);
+    EXPECT_TRUE(hider(2).isBeCaught);
+}
+
 TEST_F(SightTest, TheWedgeIsCutByWallsButNotByPickups) {
     StartMatch(GameStatus::Hide, 20);
     SkipHeadStart();
