@@ -25,6 +25,8 @@ namespace {
 
 constexpr float kTolerance = 0.001f;
 
+// The watch measures with geometry of its own, not the sensor's, so that it shares no fault with what it watches.
+
 Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
