@@ -19,7 +19,49 @@ constexpr float kProbeHeight = 0.5f;
 constexpr float kMargin = 0.03f;
 constexpr int kPasses = 4; // A way out slants from a wall, and a corner has two walls.
 
+constexpr int kDirections = ModelClearance::kDirections;
 constexpr float kLeeway = 0.2f; // How much farther a pose may reach than that of the frame before.
+
+/// The directions of the reach and of the rays, a turn divided evenly from forward toward right.
+const std::array<Vec3, kDirections>& Directions() {
+    static const std::array<Vec3, kDirections> directions = [] {
+        std::array<Vec3, kDirections> made{};
+        for (int index = 0; index < kDirections; ++index) {
+            const float angle = 2 * kPi * float(index) / kDirections;
+            made[std::size_t(index)] = {std::sin(angle), 0, std::cos(angle)};
+        }
+        return made;
+    }();
+    return directions;
+}
+
+/// The sector around the direction nearest to that of a point on the ground, as an angle gives it.
+int ExactSector(Vec2 flat) {
+    const float turns = std::atan2(flat.x, flat.y) / (2 * kPi) + 0.5f / kDirections;
+    return int(std::floor(turns * kDirections) + kDirections) % kDirections;
+}
+
+/// The same sector from a polynomial that strays from the angle by no more than 1e-5. Where that could put a point on
+/// the other side of a border between sectors, the exact angle decides, so that the answer is always the same.
+int SectorOf(Vec2 flat) {
+    constexpr float kGuard = 1e-3f; // Of a sector's width, far more than the polynomial and the rounding stray.
+    const float across = std::abs(flat.x);
+    const float along = std::abs(flat.y);
+    const float ratio = std::min(across, along) / std::max(across, along);
+    const float square = ratio * ratio;
+    float angle =
+        ratio *
+        (0.9998660f + square * (-0.3302995f + square * (0.1801410f + square * (-0.0851330f + square * 0.0208351f))));
+    angle = across > along ? kPi / 2 - angle : angle;
+    angle = flat.y < 0 ? kPi - angle : angle;
+    angle = flat.x < 0 ? -angle : angle;
+    const float place = angle * (kDirections / (2 * kPi)) + 0.5f;
+    const float whole = std::floor(place);
+    if (!(place - whole >= kGuard && whole + 1 - place >= kGuard)) { // Also for the centre itself, where ratio is NaN.
+        return ExactSector(flat);
+    }
+    return (int(whole) + kDirections) % kDirections;
+}
 
 /// The vertices that lie farthest along each of the 26 ways from a cube's centre to its faces, edges and corners.
 std::vector<Vec3> Extremes(const std::vector<Vec3>& vertices) {
@@ -81,16 +123,17 @@ float ModelClearance::MeasureReach(Vec3 centre) {
         const Mat4& toWorld = outline.part->localToWorldMatrix();
         for (const Vec3& point : outline.points) {
             const Vec3 offset = Vec3(toWorld * Vec4(point, 1)) - centre;
-            const Vec2 flat(offset.x, offset.z);
-            const float turns = std::atan2(flat.x, flat.y) / (2 * kPi) + 0.5f / kDirections;
-            Vec2& sector = farthest[std::size_t(int(std::floor(turns * kDirections) + kDirections) % kDirections)];
-            if (offset.y > kFloorDecals && glm::dot(flat, flat) > glm::dot(sector, sector)) {
-                sector = flat;
+            if (offset.y > kFloorDecals) {
+                const Vec2 flat(offset.x, offset.z);
+                Vec2& sector = farthest[std::size_t(SectorOf(flat))];
+                if (glm::dot(flat, flat) > glm::dot(sector, sector)) {
+                    sector = flat;
+                }
             }
         }
     }
     for (int index = 0; index < kDirections; ++index) {
-        const Vec3 direction = Direction(index);
+        const Vec3& direction = Directions()[std::size_t(index)];
         const Vec2 way(direction.x, direction.z);
         _reach[std::size_t(index)] =
             std::ranges::max(farthest | std::views::transform([&](Vec2 point) { return glm::dot(point, way); }));
@@ -103,7 +146,7 @@ Vec3 ModelClearance::WayOut(Vec3 centre) const {
     float deepest = 0;
     for (int index = 0; index < kDirections; ++index) {
         const float reach = _reach[std::size_t(index)] + kMargin;
-        const Vec3 direction = Direction(index);
+        const Vec3& direction = Directions()[std::size_t(index)];
         if (const auto hit = Physics::Raycast(centre + kUp * kProbeHeight, direction, reach, _walls);
             hit && reach - hit->distance > deepest) {
             deepest = reach - hit->distance;
@@ -111,9 +154,4 @@ Vec3 ModelClearance::WayOut(Vec3 centre) const {
         }
     }
     return way;
-}
-
-Vec3 ModelClearance::Direction(int index) {
-    const float angle = 2 * kPi * float(index) / kDirections;
-    return {std::sin(angle), 0, std::cos(angle)};
 }

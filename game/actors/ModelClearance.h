@@ -11,9 +11,10 @@
 /// Keeps a figure's model out of walls. A big head, and a lean when running, reach past the capsule that stops the
 /// body; where a wall is nearer than the pose reaches, the model stands back from the body by the difference.
 class ModelClearance final : public Component {
-private:
+public:
     static constexpr int kDirections = 24;
 
+private:
     /// The points of one part of the model that stand out farthest, which outline its pose wherever it turns.
     struct Outline {
         Ref<Transform> part;
@@ -27,7 +28,6 @@ private:
     float MeasureReach(Vec3 centre);
     /// The shortest way out of the walls for a model about that centre; zero when it is clear of them.
     Vec3 WayOut(Vec3 centre) const;
-    static Vec3 Direction(int index);
 
     std::vector<Outline> _outlines;
     std::array<float, kDirections> _reach{};
