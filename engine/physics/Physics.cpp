@@ -42,4 +42,12 @@ bool CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, QueryFilter filter) 
     return Overlaps({center, rotation, halfExtents}, filter);
 }
 
+void OverlapBounds(Vec3 center, Vec3 halfExtents, std::vector<Ref<Collider>>& found, QueryFilter filter) {
+    found.clear();
+    for (const PlacedCollider* other :
+         PhysicsWorld::Get().colliders.Near({.center = center, .halfExtents = halfExtents}, filter)) {
+        found.emplace_back(other->collider);
+    }
+}
+
 } // namespace Engine::Physics

@@ -4,6 +4,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, QueryFilter filter = {});
 /// Whether anything overlaps the shape.
 bool CheckSphere(Vec3 center, float radius, QueryFilter filter = {});
 bool CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, QueryFilter filter = {});
+/// Puts in `found` every collider whose upright bounds meet the upright box: all that a query inside the box could
+/// find, and perhaps more. The vector keeps its memory.
+void OverlapBounds(Vec3 center, Vec3 halfExtents, std::vector<Ref<Collider>>& found, QueryFilter filter = {});
 
 } // namespace Physics
 

@@ -18,9 +18,15 @@ constexpr float kFloorDecals = 0.05f; // The shadow and the ring lie lower, unde
 constexpr float kProbeHeight = 0.5f;
 constexpr float kMargin = 0.03f;
 constexpr int kPasses = 4; // A way out slants from a wall, and a corner has two walls.
+/// How much the bounds of the walls are grown, and how much farther than the rays reach they are looked for, so that
+/// rounding never leaves out one that a ray would test.
+constexpr float kSlack = 0.001f;
+constexpr std::size_t kWallsNear = 16; // Room made at the start, so that frames allocate nothing.
 
 constexpr int kDirections = ModelClearance::kDirections;
-constexpr float kLeeway = 0.2f; // How much farther a pose may reach than that of the frame before.
+/// A closer look waits for a wall within this much more than the reach of the last pose measured, which is that of the
+/// last frame with a wall so near: a pose that has grown by more since stays in a wall until one comes that near.
+constexpr float kLeeway = 0.2f;
 
 /// The directions of the reach and of the rays, a turn divided evenly from forward toward right.
 const std::array<Vec3, kDirections>& Directions() {
@@ -63,21 +69,47 @@ int SectorOf(Vec2 flat) {
     return (int(whole) + kDirections) % kDirections;
 }
 
-/// The vertices that lie farthest along each of the 26 ways from a cube's centre to its faces, edges and corners.
+/// The vertices that lie farthest along each of the 26 ways from a cube's centre to its faces, edges and corners, each
+/// once, since a copy of a point never lies farther than the point.
 std::vector<Vec3> Extremes(const std::vector<Vec3>& vertices) {
     std::vector<Vec3> extremes;
     for (int x = -1; x <= 1; ++x) {
         for (int y = -1; y <= 1; ++y) {
             for (int z = -1; z <= 1; ++z) {
                 const Vec3 way(x, y, z);
-                if (way != Vec3(0)) {
-                    extremes.push_back(*std::ranges::max_element(
-                        vertices, {}, [&](const Vec3& vertex) { return glm::dot(vertex, way); }));
+                if (way == Vec3(0)) {
+                    continue;
+                }
+                const Vec3 extreme =
+                    *std::ranges::max_element(vertices, {}, [&](const Vec3& vertex) { return glm::dot(vertex, way); });
+                if (std::ranges::find(extremes, extreme) == extremes.end()) {
+                    extremes.push_back(extreme);
                 }
             }
         }
     }
     return extremes;
+}
+
+/// Whether the line from a point by a way meets the upright box about a centre that reaches so far along each axis.
+bool Meets(Vec3 from, Vec3 way, Vec3 center, Vec3 reach) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis] - center[axis];
+        const float half = reach[axis];
+        if (way[axis] == 0) {
+            if (std::abs(start) > half) {
+                return false;
+            }
+        } else {
+            const float near = (-half - start) / way[axis];
+            const float far = (half - start) / way[axis];
+            enter = std::max(enter, std::min(near, far));
+            leave = std::min(leave, std::max(near, far));
+        }
+    }
+    return enter <= leave;
 }
 
 } // namespace
@@ -92,6 +124,7 @@ void ModelClearance::LateUpdate() {
         return;
     }
     _farthest = MeasureReach(centre);
+    _searched.reach = 0; // The walls near are looked for again.
     Vec3 offset(0);
     for (int pass = 0; pass < kPasses; ++pass) {
         const Vec3 way = WayOut(centre + offset);
@@ -103,8 +136,20 @@ void ModelClearance::LateUpdate() {
     transform().position(centre + offset);
 }
 
+void ModelClearance::FindWalls(Vec3 centre, float reach) {
+    Physics::OverlapBounds(centre, Vec3(reach), _nearWalls, _walls);
+    _searched = {centre, reach};
+    _nearBounds.clear();
+    for (const Ref<Collider>& wall : _nearWalls) {
+        const Solid solid = wall->solid();
+        _nearBounds.push_back({solid.center, solid.reach() + kSlack});
+    }
+}
+
 void ModelClearance::FindOutlines() {
     _walls = {.layers = Layers::Mask({"Default"}), .hitsTriggers = false};
+    _nearWalls.reserve(kWallsNear);
+    _nearBounds.reserve(kWallsNear);
     sceneObject().Walk(false, [&](const SceneObject& node) {
         if (const auto filter = node.GetComponent<MeshFilter>();
             filter && filter->mesh && !filter->mesh->vertices.empty()) {
@@ -141,12 +186,25 @@ float ModelClearance::MeasureReach(Vec3 centre) {
     return std::ranges::max(_reach);
 }
 
-Vec3 ModelClearance::WayOut(Vec3 centre) const {
+Vec3 ModelClearance::WayOut(Vec3 centre) {
+    // A ray tests only the walls whose bounds it meets, and those lie in the box that holds its sphere: a ray that
+    // meets the bounds of none is not cast. The walls found for the pass before serve while their box holds this one.
+    const Vec3 probe = centre + kUp * kProbeHeight;
+    const Vec3 shift = glm::abs(probe - _searched.centre);
+    if (const float reach = _farthest + kMargin + kSlack;
+        std::max({shift.x, shift.y, shift.z}) + reach > _searched.reach) {
+        FindWalls(probe, reach);
+    }
     Vec3 way(0);
     float deepest = 0;
     for (int index = 0; index < kDirections; ++index) {
         const float reach = _reach[std::size_t(index)] + kMargin;
         const Vec3& direction = Directions()[std::size_t(index)];
+        if (std::ranges::none_of(_nearBounds, [&](const Bounds& box) {
+                return Meets(probe, direction * reach, box.center, box.reach);
+            })) {
+            continue;
+        }
         if (const auto hit = Physics::Raycast(centre + kUp * kProbeHeight, direction, reach, _walls);
             hit && reach - hit->distance > deepest) {
             deepest = reach - hit->distance;

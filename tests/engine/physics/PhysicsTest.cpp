@@ -77,6 +77,23 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
 }
 
+TEST_F(PhysicsTest, ABoundsQueryFindsWhatTheBoxOfAColliderMeets) {
+    const auto turned = Place<BoxCollider>("Turned", {0, 0, 0});
+    turned->transform().eulerAngles({0, 45, 0});
+    turned->size({2, 2, 0.1f}); // A diagonal wall, whose upright bounds reach 0.74 along x and z.
+    const auto trigger = Place<SphereCollider>("Trigger", {0, 0, 3});
+    trigger->isTrigger = true;
+    std::vector<Ref<Collider>> found{trigger};
+
+    EXPECT_FALSE(Physics::CheckBox({0.7f, 0, 0.7f}, Vec3(0.05f), Quat(1, 0, 0, 0))); // Not the wall, but its bounds.
+    Physics::OverlapBounds({0.7f, 0, 0.7f}, Vec3(0.05f), found);
+    EXPECT_EQ(found, std::vector<Ref<Collider>>{turned});
+    Physics::OverlapBounds({0.9f, 0, 0.9f}, Vec3(0.05f), found);
+    EXPECT_TRUE(found.empty());
+    Physics::OverlapBounds({0, 0, 2}, Vec3(2), found, {.hitsTriggers = false});
+    EXPECT_EQ(found, std::vector<Ref<Collider>>{turned});
+}
+
 TEST_F(PhysicsTest, AQueryFindsAColliderWhereverAMoveHasTakenIt) {
     // A box with a small sphere on it stands at the origin, under a middle node at (-5, 0, 0) under a top one.
     struct Case {
