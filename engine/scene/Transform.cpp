@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glm/matrix.hpp>
 
+#include <cmath>
+
 namespace Engine {
 
 REFLECT(Transform, Component, localPosition, localRotation, localEulerAngles, localScale, position, rotation,
@@ -15,6 +17,23 @@ namespace {
 
 /// The watched transforms that have gone stale since `TakeMoved` last ran.
 std::vector<Ref<Transform>> theMoved;
+
+/// The world scale of an object along its own axes. Where its turn keeps each axis on its parent's, or the parent's
+/// scale is the same along all of them, the scales multiply; otherwise each is the length of the world matrix's column,
+/// negative where the axis points against its turn.
+Vec3 WorldScale(const Mat4& toWorld, Quat rotation, Vec3 parentScale, Quat localRotation, Vec3 localScale) {
+    if (localRotation == Quat(1, 0, 0, 0) || (parentScale.x == parentScale.y && parentScale.y == parentScale.z)) {
+        return parentScale * localScale;
+    }
+    Vec3 scale;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 column(toWorld[axis]);
+        Vec3 unit(0);
+        unit[axis] = 1;
+        scale[axis] = std::copysign(glm::length(column), glm::dot(column, rotation * unit));
+    }
+    return scale;
+}
 
 /// `a` / `b`, with 0 where `b` is 0.
 Vec3 SafeQuotient(Vec3 a, Vec3 b) {
@@ -207,7 +226,8 @@ void Transform::Refresh() const {
         const Mat4 local = Compose(_localPosition, _localRotation, _localScale);
         _localToWorld = above ? above->localToWorldMatrix() * local : local;
         _rotation = above ? above->_rotation * _localRotation : _localRotation;
-        _lossyScale = above ? above->_lossyScale * _localScale : _localScale;
+        _lossyScale =
+            above ? WorldScale(_localToWorld, _rotation, above->_lossyScale, _localRotation, _localScale) : _localScale;
         _isStale = false;
         ++_version;
     }

@@ -68,6 +68,16 @@ TEST_F(HierarchyTest, WorldRotationAndScaleFollowEachAncestor) {
     EXPECT_THAT(child.lossyScale(), IsNear(Vec3(10, 30, 10)));
 }
 
+TEST_F(HierarchyTest, TheWorldScaleOfATurnedChildLiesAlongItsOwnAxes) {
+    Transform& parent = NewNode("parent");
+    Transform& child = NewNode("child", parent);
+    parent.localScale({2, 1, 1});
+    child.localEulerAngles({0, 90, 0});
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(1, 1, 2)));
+    child.localScale({1, 1, -3});
+    EXPECT_THAT(child.lossyScale(), IsNear(Vec3(1, 1, -6)));
+}
+
 TEST_F(HierarchyTest, PathLookupBacktracksAndSkipsDestroyedChildren) {
     Transform& root = NewNode("root");
     NewNode("other", NewNode("line", root));
