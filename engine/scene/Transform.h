@@ -27,7 +27,7 @@ public:
     void rotation(Quat value);
     Vec3 eulerAngles() const { return EulerAngles(rotation()); }
     void eulerAngles(Vec3 value) { rotation(Euler(value)); }
-    Vec3 lossyScale() const; ///< The world scale, exact unless a scaled parent shears it.
+    Vec3 lossyScale() const; ///< The world scale along the object's own axes, exact unless a scaled parent shears it.
 
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
@@ -41,10 +41,11 @@ public:
     /// Differs from its earlier values whenever the world matrix may have changed; a cheap key for caches.
     std::uint32_t version() const;
 
-    /// Counted, so that several may watch: while watched, the transform is listed for `TakeMoved` whenever its world
-    /// matrix may change, its own or through an ancestor.
+    /// Counted, so that several colliders may watch one transform: while watched, the transform is listed for
+    /// `TakeMoved` whenever its world matrix may change, its own or through an ancestor.
     void Watch(bool watch);
-    /// Swaps in the watched transforms that may have moved since the last call, each once.
+    /// Swaps in the watched transforms that may have moved since the last call, each once. There is one list, and so
+    /// one reader: a second would miss whatever the first had taken.
     static void TakeMoved(std::vector<Ref<Transform>>& moved);
 
     void Rotate(Vec3 eulerDegrees); ///< About the object's own axes.
