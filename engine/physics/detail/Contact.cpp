@@ -13,6 +13,11 @@ namespace Engine {
 
 namespace {
 
+/// The square of how near the cast of a line comes to a solid before it counts as entering it: a millimetre.
+constexpr float kEntryCloseness = 1e-6f;
+/// How near to a solid an entry lies at most: a line that grazes it may stop a few millimetres past the millimetre.
+constexpr float kEntryNear = 0.01f;
+
 /// A solid as Bullet's convex algorithms see it: the box gives the support points, the radius is the margin.
 class SolidShape final : public btConvexInternalShape {
 public:
@@ -77,10 +82,17 @@ std::optional<float> FindEntry(Vec3 from, Vec3 to, const Solid& solid) {
     const btTransform end(btQuaternion::getIdentity(), {to.x, to.y, to.z});
     btVoronoiSimplexSolver simplex;
     btConvexCast::CastResult result;
-    result.m_subSimplexCastEpsilon = 1e-6f;
+    result.m_subSimplexCastEpsilon = kEntryCloseness;
     const bool hits = btSubsimplexConvexCast(&point, &shape, &simplex)
                           .calcTimeOfImpact(point.pose, end, shape.pose, shape.pose, result);
-    return hits && result.m_fraction <= 1 ? std::optional(result.m_fraction) : std::nullopt;
+    if (!hits || result.m_fraction > 1) {
+        return std::nullopt;
+    }
+    // Where a line passes a solid by, the cast can stop with its simplex flat, far from the solid: that is no entry.
+    if (solid.DistanceTo(Lerp(from, to, result.m_fraction)) > kEntryNear) {
+        return std::nullopt;
+    }
+    return result.m_fraction;
 }
 
 } // namespace Engine

@@ -34,6 +34,34 @@ protected:
         return wall;
     }
 
+    /// Walls, posts and balls turned every way, about the origin.
+    static void ScatterSolids(RandomSource& random) {
+        for (int index = 0; index < 12; ++index) {
+            const Vec3 place(random.Range(-1.5f, 1.5f), random.Range(-0.5f, 0.5f), random.Range(-1.5f, 1.5f));
+            if (index % 3 == 0) {
+                Place<SphereCollider>("Ball", place)->radius(random.Range(0.05f, 0.5f));
+                continue;
+            }
+            const auto box = Place<BoxCollider>("Box", place);
+            box->size({random.Range(0.02f, 3.0f), random.Range(0.02f, 2.0f), random.Range(0.02f, 0.3f)});
+            box->transform().rotation(
+                Euler({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)}));
+        }
+    }
+
+    struct Ray {
+        Vec3 origin;
+        Vec3 direction;
+        float length;
+    };
+
+    /// A short ray among the solids, not far from level.
+    static Ray AnyRay(RandomSource& random) {
+        return {{random.Range(-2.0f, 2.0f), random.Range(-1.0f, 1.0f), random.Range(-2.0f, 2.0f)},
+                Euler({random.Range(-30.0f, 30.0f), random.Range(0.0f, 360.0f), 0}) * kForward,
+                random.Range(0.05f, 0.9f)};
+    }
+
     static Ref<Rigidbody> Figure(Vec3 velocity) {
         const auto capsule = Place<CapsuleCollider>("Figure", Vec3(0));
         capsule->radius(0.3f);
@@ -75,6 +103,21 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
     EXPECT_TRUE(Physics::CheckSphere(Vec3(0), 0.1f));
     box->enabled(false);
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
+}
+
+TEST_F(PhysicsTest, ARayHitsOnlyWhatItReaches) {
+    // Among solids turned every way, many short rays pass close by one: none of them hits it.
+    RandomSource random(3);
+    ScatterSolids(random);
+    int hits = 0;
+    for (int ray = 0; ray < 4000; ++ray) {
+        const Ray line = AnyRay(random);
+        if (const auto hit = Physics::Raycast(line.origin, line.direction, line.length)) {
+            ++hits;
+            ASSERT_LT(hit->collider->solid().DistanceTo(hit->point), 0.01f) << ray;
+        }
+    }
+    EXPECT_GT(hits, 300);
 }
 
 TEST_F(PhysicsTest, ABoundsQueryFindsWhatTheBoxOfAColliderMeets) {
