@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Solid.h"
 #include "engine/scene/Layers.h"
 
 #include <optional>
@@ -29,10 +30,39 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, QueryFilter filter = {});
 /// Whether anything overlaps the shape.
 bool CheckSphere(Vec3 center, float radius, QueryFilter filter = {});
 bool CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, QueryFilter filter = {});
-/// Puts in `found` every collider whose upright bounds meet the upright box: all that a query inside the box could
-/// find, and perhaps more. The vector keeps its memory.
-void OverlapBounds(Vec3 center, Vec3 halfExtents, std::vector<Ref<Collider>>& found, QueryFilter filter = {});
-
 } // namespace Physics
+
+/// The colliders whose upright bounds meet an upright box, taken where they are when found, for many short rays that
+/// stay inside it: each is answered as Raycast answers it, without a search of the world.
+class Surroundings {
+public:
+    /// Looks again; the room made for the colliders is kept.
+    void Find(Vec3 center, Vec3 halfExtents, QueryFilter filter = {});
+    /// Whether the box last searched holds this one.
+    bool Holds(Vec3 center, Vec3 halfExtents) const;
+    bool empty() const { return _found.empty(); }
+    /// Makes room for so many colliders, so that finding no more allocates nothing.
+    void Reserve(std::size_t count) { _found.reserve(count); }
+
+    /// The distance at which Raycast, from inside the box, would hit; a hit no nearer than `within` may be left out.
+    /// A collider that the ray can't hit nearer is not tested, so that far ones cost almost nothing.
+    std::optional<float> RayDistance(Vec3 origin, Vec3 direction, float maxDistance, float within) const;
+    /// A share of the line from inside the box before which a ray along it hits nothing; more than one where it hits
+    /// nothing at all. Cheaper than a ray.
+    float LineEntryBound(Vec3 from, Vec3 to) const;
+
+private:
+    struct Placed {
+        Solid solid;
+        Vec3 min; ///< Its upright bounds.
+        Vec3 max;
+        Vec3 nearMin; ///< The bounds grown by as far out of them as a ray's hit can lie.
+        Vec3 nearMax;
+    };
+
+    std::vector<Placed> _found;
+    Vec3 _center{0};
+    Vec3 _halfExtents{-1};
+};
 
 } // namespace Engine

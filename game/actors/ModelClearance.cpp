@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
+#include <span>
 
 REFLECT(ModelClearance, Component)
 
@@ -18,15 +20,12 @@ constexpr float kFloorDecals = 0.05f; // The shadow and the ring lie lower, unde
 constexpr float kProbeHeight = 0.5f;
 constexpr float kMargin = 0.03f;
 constexpr int kPasses = 4; // A way out slants from a wall, and a corner has two walls.
-/// How much the bounds of the walls are grown, and how much farther than the rays reach they are looked for, so that
-/// rounding never leaves out one that a ray would test.
+/// How much farther than the rays reach the walls are looked for, and how much a hit may stray in rounding, so that
+/// rounding never leaves out one that a ray would find.
 constexpr float kSlack = 0.001f;
 constexpr std::size_t kWallsNear = 16; // Room made at the start, so that frames allocate nothing.
 
 constexpr int kDirections = ModelClearance::kDirections;
-/// A closer look waits for a wall within this much more than the reach of the last pose measured, which is that of the
-/// last frame with a wall so near: a pose that has grown by more since stays in a wall until one comes that near.
-constexpr float kLeeway = 0.2f;
 
 /// The directions of the reach and of the rays, a turn divided evenly from forward toward right.
 const std::array<Vec3, kDirections>& Directions() {
@@ -41,32 +40,59 @@ const std::array<Vec3, kDirections>& Directions() {
     return directions;
 }
 
+/// The sectors whose points can reach farthest along a direction: those within a right angle of it, in their order.
+/// A point of any other sector lies more than a right angle away, and reaches less far than the direction's own
+/// sector, whose farthest point lies along it or, where the sector is empty, at the centre.
+constexpr int kSectorsAside = kDirections / 4;
+using Window = std::array<int, 2 * kSectorsAside + 1>;
+const std::array<Window, kDirections>& Windows() {
+    static const std::array<Window, kDirections> windows = [] {
+        std::array<Window, kDirections> made{};
+        for (int index = 0; index < kDirections; ++index) {
+            std::size_t count = 0;
+            for (int sector = 0; sector < kDirections; ++sector) {
+                const int apart = std::abs(sector - index);
+                if (std::min(apart, kDirections - apart) <= kSectorsAside) {
+                    made[std::size_t(index)][count++] = sector;
+                }
+            }
+        }
+        return made;
+    }();
+    return windows;
+}
+
 /// The sector around the direction nearest to that of a point on the ground, as an angle gives it.
 int ExactSector(Vec2 flat) {
     const float turns = std::atan2(flat.x, flat.y) / (2 * kPi) + 0.5f / kDirections;
     return int(std::floor(turns * kDirections) + kDirections) % kDirections;
 }
 
-/// The same sector from a polynomial that strays from the angle by no more than 1e-5. Where that could put a point on
-/// the other side of a border between sectors, the exact angle decides, so that the answer is always the same.
+/// The same sector without an angle. Within the eighth of a turn from the nearer axis, a point lies past a border
+/// between sectors where the ratio of its smaller to its larger coordinate passes the border's tangent. Where it lies
+/// so near a border that rounding could put it on the other side, the exact angle decides, so that the answer is
+/// always the same.
 int SectorOf(Vec2 flat) {
-    constexpr float kGuard = 1e-3f; // Of a sector's width, far more than the polynomial and the rounding stray.
+    static_assert(kDirections == 24, "the borders are those of sectors of 15 degrees");
+    // The tangents of 7.5, 22.5 and 37.5 degrees.
+    constexpr std::array kBorders{0.131652497f, 0.414213562f, 0.767326988f};
+    constexpr float kGuard = 1e-4f; // Far more than the rounding strays, and than the angle strays across a border.
     const float across = std::abs(flat.x);
     const float along = std::abs(flat.y);
-    const float ratio = std::min(across, along) / std::max(across, along);
-    const float square = ratio * ratio;
-    float angle =
-        ratio *
-        (0.9998660f + square * (-0.3302995f + square * (0.1801410f + square * (-0.0851330f + square * 0.0208351f))));
-    angle = across > along ? kPi / 2 - angle : angle;
-    angle = flat.y < 0 ? kPi - angle : angle;
-    angle = flat.x < 0 ? -angle : angle;
-    const float place = angle * (kDirections / (2 * kPi)) + 0.5f;
-    const float whole = std::floor(place);
-    if (!(place - whole >= kGuard && whole + 1 - place >= kGuard)) { // Also for the centre itself, where ratio is NaN.
-        return ExactSector(flat);
+    const float smaller = std::min(across, along);
+    const float larger = std::max(across, along);
+    int steps = 0;
+    for (const float border : kBorders) {
+        const float past = smaller - border * larger;
+        if (std::abs(past) <= kGuard * larger) { // Also for the centre itself.
+            return ExactSector(flat);
+        }
+        steps += past > 0 ? 1 : 0;
     }
-    return (int(whole) + kDirections) % kDirections;
+    steps = across > along ? kDirections / 4 - steps : steps;
+    steps = flat.y < 0 ? kDirections / 2 - steps : steps;
+    steps = flat.x < 0 ? -steps : steps;
+    return (steps + kDirections) % kDirections;
 }
 
 /// The vertices that lie farthest along each of the 26 ways from a cube's centre to its faces, edges and corners, each
@@ -91,25 +117,12 @@ std::vector<Vec3> Extremes(const std::vector<Vec3>& vertices) {
     return extremes;
 }
 
-/// Whether the line from a point by a way meets the upright box about a centre that reaches so far along each axis.
-bool Meets(Vec3 from, Vec3 way, Vec3 center, Vec3 reach) {
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis] - center[axis];
-        const float half = reach[axis];
-        if (way[axis] == 0) {
-            if (std::abs(start) > half) {
-                return false;
-            }
-        } else {
-            const float near = (-half - start) / way[axis];
-            const float far = (half - start) / way[axis];
-            enter = std::max(enter, std::min(near, far));
-            leave = std::min(leave, std::max(near, far));
-        }
-    }
-    return enter <= leave;
+/// The box that holds the rays of a pose that reaches so far from the probe: they keep to its height.
+Vec3 RayBox(float reach) { return {reach + kMargin + kSlack, kSlack, reach + kMargin + kSlack}; }
+
+/// A point of a part in the world, rounded as the product of its matrix with the point would be.
+Vec3 Place(const Mat4& toWorld, Vec3 point) {
+    return (Vec3(toWorld[0]) * point.x + Vec3(toWorld[1]) * point.y) + (Vec3(toWorld[2]) * point.z + Vec3(toWorld[3]));
 }
 
 } // namespace
@@ -120,59 +133,85 @@ void ModelClearance::LateUpdate() {
     }
     transform().localPosition(Vec3(0));
     const Vec3 centre = transform().position();
-    if (!Physics::CheckSphere(centre + kUp * kProbeHeight, _farthest + kLeeway, _walls)) {
+    // Where no ray as long as the pose could reach would find a wall, the reach is not measured.
+    const Vec3 probe = centre + kUp * kProbeHeight;
+    const float bound = ReachBound(centre);
+    _surroundings.Find(probe, RayBox(bound), _walls);
+    if (std::ranges::all_of(Directions(), [&](const Vec3& direction) {
+            return _surroundings.LineEntryBound(probe, probe + direction * (bound + kMargin)) >= 1;
+        })) {
         return;
     }
-    _farthest = MeasureReach(centre);
-    _searched.reach = 0; // The walls near are looked for again.
+    const float farthest = MeasureReach(centre);
     Vec3 offset(0);
     for (int pass = 0; pass < kPasses; ++pass) {
-        const Vec3 way = WayOut(centre + offset);
+        const Vec3 way = WayOut(centre + offset, farthest);
         if (way == Vec3(0)) {
             break;
         }
         offset += way;
     }
-    transform().position(centre + offset);
-}
-
-void ModelClearance::FindWalls(Vec3 centre, float reach) {
-    Physics::OverlapBounds(centre, Vec3(reach), _nearWalls, _walls);
-    _searched = {centre, reach};
-    _nearBounds.clear();
-    for (const Ref<Collider>& wall : _nearWalls) {
-        const Solid solid = wall->solid();
-        _nearBounds.push_back({solid.center, solid.reach() + kSlack});
+    if (offset != Vec3(0)) { // Else the model stays exactly on the body, without the rounding of a place set again.
+        transform().position(centre + offset);
     }
 }
 
 void ModelClearance::FindOutlines() {
     _walls = {.layers = Layers::Mask({"Default"}), .hitsTriggers = false};
-    _nearWalls.reserve(kWallsNear);
-    _nearBounds.reserve(kWallsNear);
+    _surroundings.Reserve(kWallsNear);
     sceneObject().Walk(false, [&](const SceneObject& node) {
         if (const auto filter = node.GetComponent<MeshFilter>();
             filter && filter->mesh && !filter->mesh->vertices.empty()) {
-            _outlines.push_back({node.transform(), Extremes(filter->mesh->vertices)});
+            std::vector<Vec3> points = Extremes(filter->mesh->vertices);
+            Vec3 low = points.front();
+            Vec3 high = points.front();
+            for (const Vec3& point : points) {
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            const Vec3 middle = (low + high) / 2.0f;
+            const float radius = std::ranges::max(
+                points | std::views::transform([&](const Vec3& point) { return glm::distance(point, middle); }));
+            _outlines.push_back({node.transform(), std::move(points), middle, radius});
         }
     });
+}
+
+float ModelClearance::ReachBound(Vec3 centre) {
+    // A part's matrix stretches no length by more than the root of the sum of its squared columns.
+    float bound = 0;
+    for (Outline& outline : _outlines) {
+        outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
+        if (!outline.isShown) {
+            continue;
+        }
+        const Mat4& toWorld = outline.part->localToWorldMatrix();
+        const float stretch =
+            std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) + glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
+                      glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
+        const Vec3 middle = Place(toWorld, outline.middle) - centre;
+        bound = std::max(bound, glm::length(Vec2(middle.x, middle.z)) + outline.radius * stretch);
+    }
+    return bound + kSlack;
 }
 
 float ModelClearance::MeasureReach(Vec3 centre) {
     // The farthest point in each sector outlines the pose; its reach in a direction is that of the farthest of them.
     std::array<Vec2, kDirections> farthest{};
+    std::array<float, kDirections> farthestSquared{};
     for (const Outline& outline : _outlines) {
-        if (!outline.part || !outline.part->sceneObject().activeInHierarchy()) {
+        if (!outline.isShown) {
             continue;
         }
         const Mat4& toWorld = outline.part->localToWorldMatrix();
         for (const Vec3& point : outline.points) {
-            const Vec3 offset = Vec3(toWorld * Vec4(point, 1)) - centre;
+            const Vec3 offset = Place(toWorld, point) - centre;
             if (offset.y > kFloorDecals) {
                 const Vec2 flat(offset.x, offset.z);
-                Vec2& sector = farthest[std::size_t(SectorOf(flat))];
-                if (glm::dot(flat, flat) > glm::dot(sector, sector)) {
-                    sector = flat;
+                const auto sector = std::size_t(SectorOf(flat));
+                if (const float squared = glm::dot(flat, flat); squared > farthestSquared[sector]) {
+                    farthest[sector] = flat;
+                    farthestSquared[sector] = squared;
                 }
             }
         }
@@ -180,36 +219,53 @@ float ModelClearance::MeasureReach(Vec3 centre) {
     for (int index = 0; index < kDirections; ++index) {
         const Vec3& direction = Directions()[std::size_t(index)];
         const Vec2 way(direction.x, direction.z);
-        _reach[std::size_t(index)] =
-            std::ranges::max(farthest | std::views::transform([&](Vec2 point) { return glm::dot(point, way); }));
+        float reach = -std::numeric_limits<float>::infinity();
+        for (const int sector : Windows()[std::size_t(index)]) {
+            reach = std::max(reach, glm::dot(farthest[std::size_t(sector)], way));
+        }
+        _reach[std::size_t(index)] = reach;
     }
     return std::ranges::max(_reach);
 }
 
-Vec3 ModelClearance::WayOut(Vec3 centre) {
-    // A ray tests only the walls whose bounds it meets, and those lie in the box that holds its sphere: a ray that
-    // meets the bounds of none is not cast. The walls found for the pass before serve while their box holds this one.
+Vec3 ModelClearance::WayOut(Vec3 centre, float farthest) {
+    // The walls found for the pass before serve while their box holds this pass's rays.
     const Vec3 probe = centre + kUp * kProbeHeight;
-    const Vec3 shift = glm::abs(probe - _searched.centre);
-    if (const float reach = _farthest + kMargin + kSlack;
-        std::max({shift.x, shift.y, shift.z}) + reach > _searched.reach) {
-        FindWalls(probe, reach);
+    if (!_surroundings.Holds(probe, RayBox(farthest))) {
+        _surroundings.Find(probe, RayBox(farthest), _walls);
     }
-    Vec3 way(0);
-    float deepest = 0;
+    // The rays are cast deepest first, by how deep each could go at most, until none could go deeper than the deepest
+    // so far; of those that go equally deep, the first direction counts.
+    std::array<std::pair<float, int>, kDirections> deepestFirst{};
+    std::size_t count = 0;
     for (int index = 0; index < kDirections; ++index) {
         const float reach = _reach[std::size_t(index)] + kMargin;
-        const Vec3& direction = Directions()[std::size_t(index)];
-        if (std::ranges::none_of(_nearBounds, [&](const Bounds& box) {
-                return Meets(probe, direction * reach, box.center, box.reach);
-            })) {
-            continue;
+        const float deepestPossible =
+            reach - reach * _surroundings.LineEntryBound(probe, probe + Directions()[std::size_t(index)] * reach);
+        if (deepestPossible > 0) {
+            deepestFirst[count++] = {-deepestPossible, index};
         }
-        if (const auto hit = Physics::Raycast(centre + kUp * kProbeHeight, direction, reach, _walls);
-            hit && reach - hit->distance > deepest) {
-            deepest = reach - hit->distance;
-            way = -direction * deepest;
+    }
+    std::sort(deepestFirst.begin(), deepestFirst.begin() + std::ptrdiff_t(count));
+    float deepest = 0;
+    int first = kDirections;
+    for (const auto& [lessPossible, index] : std::span(deepestFirst).first(count)) {
+        if (-lessPossible < deepest) {
+            break;
         }
+        const float reach = _reach[std::size_t(index)] + kMargin;
+        // A hit no nearer than this would go less deep than the deepest so far.
+        const float within = reach - deepest + kSlack;
+        const auto distance = _surroundings.RayDistance(probe, Directions()[std::size_t(index)], reach, within);
+        if (distance && reach - *distance > 0 &&
+            (reach - *distance > deepest || (reach - *distance == deepest && index < first))) {
+            deepest = reach - *distance;
+            first = index;
+        }
+    }
+    Vec3 way(0);
+    if (first < kDirections) {
+        way = -Directions()[std::size_t(first)] * deepest;
     }
     return way;
 }

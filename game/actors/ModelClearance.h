@@ -15,38 +15,29 @@ public:
     static constexpr int kDirections = 24;
 
 private:
-    /// An upright box: its centre, and half its size.
-    struct Bounds {
-        Vec3 center;
-        Vec3 reach;
-    };
-
     /// The points of one part of the model that stand out farthest, which outline its pose wherever it turns.
     struct Outline {
         Ref<Transform> part;
         std::vector<Vec3> points;
+        Vec3 middle;          ///< Of the points' box.
+        float radius;         ///< Of the ball about the middle that holds the points.
+        bool isShown = false; ///< This frame.
     };
 
     /// After the animators have posed the model.
     void LateUpdate() override;
     void FindOutlines();
+    /// A length that the pose reaches no farther than along the ground from the figure's centre, found cheaply.
+    float ReachBound(Vec3 centre);
     /// How far the pose reaches from the figure's centre, in each direction around it; gives the farthest.
     float MeasureReach(Vec3 centre);
-    /// Finds the walls whose bounds meet the upright box that reaches so far from the centre, and their bounds.
-    void FindWalls(Vec3 centre, float reach);
     /// The shortest way out of the walls for a model about that centre; zero when it is clear of them.
-    Vec3 WayOut(Vec3 centre);
+    Vec3 WayOut(Vec3 centre, float farthest);
 
     std::vector<Outline> _outlines;
     std::array<float, kDirections> _reach{};
-    float _farthest = 1; ///< Of the last pose measured.
     QueryFilter _walls;
-    std::vector<Ref<Collider>> _nearWalls;
-    std::vector<Bounds> _nearBounds; ///< Of the walls near, grown by the slack.
-    struct {
-        Vec3 centre{0};
-        float reach = 0;
-    } _searched; ///< The box in which the walls near were found.
+    Surroundings _surroundings; ///< The walls near the rays.
 
     REFLECTED
 };

@@ -16,6 +16,18 @@ btDbvtVolume BoundsOf(const Solid& solid) {
 
 } // namespace
 
+BoundsLine::BoundsLine(Vec3 from, Vec3 to) : _from(from), _to(to) {
+    const auto invert = [](float part) { return part == 0 ? BT_LARGE_FLOAT : 1 / part; };
+    _inverse = {invert(to.x - from.x), invert(to.y - from.y), invert(to.z - from.z)};
+    _signs = {unsigned(_inverse.x < 0), unsigned(_inverse.y < 0), unsigned(_inverse.z < 0)};
+}
+
+bool BoundsLine::Meets(Vec3 min, Vec3 max) const {
+    const std::array bounds{ToBullet(min), ToBullet(max)};
+    float enter = 1;
+    return btRayAabb2(ToBullet(_from), ToBullet(_inverse), _signs.data(), bounds.data(), enter, 0, 1);
+}
+
 struct ColliderTree::Leaf : PlacedCollider {
     btDbvtNode* node = nullptr;
     std::uint64_t sequence = 0; ///< Leaves are placed in the order they were added, which shapes the tree.
@@ -79,12 +91,10 @@ ColliderTree::Found ColliderTree::Near(const Solid& solid, QueryFilter filter) {
 ColliderTree::Found ColliderTree::Along(Vec3 from, Vec3 to, QueryFilter filter) {
     CatchUp();
     _index->Begin(filter);
-    const auto invert = [](float part) { return part == 0 ? BT_LARGE_FLOAT : 1 / part; };
-    const btVector3 inverse(invert(to.x - from.x), invert(to.y - from.y), invert(to.z - from.z));
-    std::array signs{unsigned(inverse.x() < 0), unsigned(inverse.y() < 0), unsigned(inverse.z() < 0)};
+    BoundsLine line(from, to);
     const btVector3 noThickness(0, 0, 0);
-    _index->tree.rayTestInternal(_index->tree.m_root, ToBullet(from), ToBullet(to), inverse, signs.data(), 1,
-                                 noThickness, noThickness, _index->stack, *_index);
+    _index->tree.rayTestInternal(_index->tree.m_root, ToBullet(line._from), ToBullet(line._to), ToBullet(line._inverse),
+                                 line._signs.data(), 1, noThickness, noThickness, _index->stack, *_index);
     return _index->found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -12,6 +13,23 @@ namespace Engine {
 struct PlacedCollider {
     Collider* collider = nullptr;
     Solid solid;
+};
+
+/// A line as the tree tests it against the bounds of its colliders.
+class BoundsLine {
+public:
+    BoundsLine(Vec3 from, Vec3 to);
+
+    /// Whether the line meets the upright box, to the bit as the tree finds it.
+    bool Meets(Vec3 min, Vec3 max) const;
+
+private:
+    friend class ColliderTree;
+
+    Vec3 _from;
+    Vec3 _to;
+    Vec3 _inverse; ///< Of the way along each axis; huge where the line keeps to a plane.
+    std::array<unsigned, 3> _signs;
 };
 
 /// The enabled colliders in a tree of bounding boxes. Before each search it catches up with those whose transforms

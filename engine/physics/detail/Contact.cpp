@@ -17,6 +17,9 @@ namespace {
 constexpr float kEntryCloseness = 1e-6f;
 /// How near to a solid an entry lies at most: a line that grazes it may stop a few millimetres past the millimetre.
 constexpr float kEntryNear = 0.01f;
+/// How far from a solid the bound of an entry looks: farther than an entry lies, for the rounding of a long line.
+constexpr float kEntryBoundReach = 0.015f;
+static_assert(kEntryNear < kEntryBoundReach && kEntryNear < kEntryOutside);
 
 /// A solid as Bullet's convex algorithms see it: the box gives the support points, the radius is the margin.
 class SolidShape final : public btConvexInternalShape {
@@ -93,6 +96,33 @@ std::optional<float> FindEntry(Vec3 from, Vec3 to, const Solid& solid) {
         return std::nullopt;
     }
     return result.m_fraction;
+}
+
+float EntryBound(Vec3 from, Vec3 to, const Solid& solid) {
+    // An entry lies that near the solid, so the line is in the box about it grown by more no later than its entry.
+    constexpr float kNever = 2;
+    const Vec3 half = solid.halfExtents + solid.radius + kEntryBoundReach;
+    return BoxEntry(glm::conjugate(solid.rotation) * (from - solid.center),
+                    glm::conjugate(solid.rotation) * (to - from), -half, half)
+        .value_or(kNever);
+}
+
+std::optional<float> BoxEntry(Vec3 from, Vec3 way, Vec3 low, Vec3 high) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) {
+                return std::nullopt;
+            }
+        } else {
+            const float near = (low[axis] - from[axis]) / way[axis];
+            const float far = (high[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(near, far));
+            leave = std::min(leave, std::max(near, far));
+        }
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
 } // namespace Engine

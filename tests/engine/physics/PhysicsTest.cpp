@@ -105,6 +105,27 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyAreNow) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
 }
 
+TEST_F(PhysicsTest, SurroundingsHoldWhatTheBoxOfAColliderMeets) {
+    const auto turned = Place<BoxCollider>("Turned", {0, 0, 0});
+    turned->transform().eulerAngles({0, 45, 0});
+    turned->size({2, 2, 0.1f}); // A diagonal wall, whose upright bounds reach 0.74 along x and z.
+    const auto trigger = Place<SphereCollider>("Trigger", {0, 0, 3});
+    trigger->isTrigger = true;
+    Surroundings surroundings;
+
+    EXPECT_FALSE(Physics::CheckBox({0.7f, 0, 0.7f}, Vec3(0.05f), Quat(1, 0, 0, 0))); // Not the wall, but its bounds.
+    surroundings.Find({0.7f, 0, 0.7f}, Vec3(0.05f));
+    EXPECT_FALSE(surroundings.empty());
+    surroundings.Find({0.9f, 0, 0.9f}, Vec3(0.05f));
+    EXPECT_TRUE(surroundings.empty());
+    surroundings.Find({0, 0, 2.5f}, {0.2f, 0.2f, 0.2f}, {.hitsTriggers = false});
+    EXPECT_TRUE(surroundings.empty());
+    surroundings.Find({0, 0, 2.5f}, {0.2f, 0.2f, 0.2f});
+    EXPECT_FALSE(surroundings.empty());
+    EXPECT_TRUE(surroundings.Holds({0, 0.1f, 2.6f}, Vec3(0.1f)));
+    EXPECT_FALSE(surroundings.Holds({0, 0.1f, 2.6f}, Vec3(0.11f)));
+}
+
 TEST_F(PhysicsTest, ARayHitsOnlyWhatItReaches) {
     // Among solids turned every way, many short rays pass close by one: none of them hits it.
     RandomSource random(3);
@@ -120,21 +141,25 @@ TEST_F(PhysicsTest, ARayHitsOnlyWhatItReaches) {
     EXPECT_GT(hits, 300);
 }
 
-TEST_F(PhysicsTest, ABoundsQueryFindsWhatTheBoxOfAColliderMeets) {
-    const auto turned = Place<BoxCollider>("Turned", {0, 0, 0});
-    turned->transform().eulerAngles({0, 45, 0});
-    turned->size({2, 2, 0.1f}); // A diagonal wall, whose upright bounds reach 0.74 along x and z.
-    const auto trigger = Place<SphereCollider>("Trigger", {0, 0, 3});
-    trigger->isTrigger = true;
-    std::vector<Ref<Collider>> found{trigger};
-
-    EXPECT_FALSE(Physics::CheckBox({0.7f, 0, 0.7f}, Vec3(0.05f), Quat(1, 0, 0, 0))); // Not the wall, but its bounds.
-    Physics::OverlapBounds({0.7f, 0, 0.7f}, Vec3(0.05f), found);
-    EXPECT_EQ(found, std::vector<Ref<Collider>>{turned});
-    Physics::OverlapBounds({0.9f, 0, 0.9f}, Vec3(0.05f), found);
-    EXPECT_TRUE(found.empty());
-    Physics::OverlapBounds({0, 0, 2}, Vec3(2), found, {.hitsTriggers = false});
-    EXPECT_EQ(found, std::vector<Ref<Collider>>{turned});
+TEST_F(PhysicsTest, RaysAmongTheSurroundingsHitWhereRaycastHits) {
+    // A ray gets the same distance to the bit, even when it hits just within the distance that it is given.
+    RandomSource random(3);
+    ScatterSolids(random);
+    Surroundings surroundings;
+    surroundings.Find(Vec3(0), Vec3(3));
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    for (int ray = 0; ray < 4000; ++ray) {
+        const Ray line = AnyRay(random);
+        const auto hit = Physics::Raycast(line.origin, line.direction, line.length);
+        const auto distance = hit ? std::optional(hit->distance) : std::nullopt;
+        ASSERT_EQ(surroundings.RayDistance(line.origin, line.direction, line.length, kFar), distance) << ray;
+        if (hit) {
+            ASSERT_EQ(
+                surroundings.RayDistance(line.origin, line.direction, line.length, std::nextafter(hit->distance, kFar)),
+                distance)
+                << ray;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AQueryFindsAColliderWhereverAMoveHasTakenIt) {

@@ -65,6 +65,17 @@ TEST_F(ActorsTest, AFigurePressedAgainstAWallKeepsItsModelOutOfIt) {
     }
 }
 
+TEST_F(ActorsTest, AModelThatGrowsAtOnceBesideAWallStillKeepsOutOfIt) {
+    // The wall stands beyond what the pose reaches, until the model is made two and a half times as big.
+    StartMatch(GameStatus::Hide);
+    const auto wall = AddWall(player().transform().position() + Vec3(1.4f, 0.45f, 0), {1, 0.9f, 12});
+    RunFrames(3);
+    ASSERT_LT(DepthIn(player(), *wall), -0.3f);
+    player().transform().GetChild(0)->localScale(Vec3(2.5f));
+    RunFrames();
+    EXPECT_LE(DepthIn(player(), *wall), 0);
+}
+
 TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {
     StartMatch(GameStatus::Hide);
     SkipHeadStart();
