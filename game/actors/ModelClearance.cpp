@@ -172,7 +172,7 @@ void ModelClearance::FindOutlines() {
             const Vec3 middle = (low + high) / 2.0f;
             const float radius = std::ranges::max(
                 points | std::views::transform([&](const Vec3& point) { return glm::distance(point, middle); }));
-            _outlines.push_back({node.transform(), std::move(points), middle, radius});
+            _outlines.push_back({node.transform(), std::move(points), middle, (high - low) / 2.0f, radius});
         }
     });
 }
@@ -190,7 +190,13 @@ float ModelClearance::ReachBound(Vec3 centre) {
             std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) + glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
                       glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
         const Vec3 middle = Place(toWorld, outline.middle) - centre;
-        bound = std::max(bound, glm::length(Vec2(middle.x, middle.z)) + outline.radius * stretch);
+        // A part that lies wholly as low as the shadow and the ring reaches nowhere.
+        const float top = std::abs(toWorld[0].y) * outline.half.x + std::abs(toWorld[1].y) * outline.half.y +
+                          std::abs(toWorld[2].y) * outline.half.z;
+        outline.isOnFloor = middle.y + top + kSlack < kFloorDecals;
+        if (!outline.isOnFloor) {
+            bound = std::max(bound, glm::length(Vec2(middle.x, middle.z)) + outline.radius * stretch);
+        }
     }
     return bound + kSlack;
 }
@@ -200,7 +206,7 @@ float ModelClearance::MeasureReach(Vec3 centre) {
     std::array<Vec2, kDirections> farthest{};
     std::array<float, kDirections> farthestSquared{};
     for (const Outline& outline : _outlines) {
-        if (!outline.isShown) {
+        if (!outline.isShown || outline.isOnFloor) {
             continue;
         }
         const Mat4& toWorld = outline.part->localToWorldMatrix();

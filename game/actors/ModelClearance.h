@@ -19,9 +19,11 @@ private:
     struct Outline {
         Ref<Transform> part;
         std::vector<Vec3> points;
-        Vec3 middle;          ///< Of the points' box.
-        float radius;         ///< Of the ball about the middle that holds the points.
-        bool isShown = false; ///< This frame.
+        Vec3 middle;            ///< Of the points' box.
+        Vec3 half;              ///< Of the points' box.
+        float radius;           ///< Of the ball about the middle that holds the points.
+        bool isShown = false;   ///< This frame.
+        bool isOnFloor = false; ///< This frame, wholly as low as the shadow and the ring.
     };
 
     /// After the animators have posed the model.
