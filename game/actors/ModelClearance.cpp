@@ -178,7 +178,8 @@ void ModelClearance::FindOutlines() {
 }
 
 float ModelClearance::ReachBound(Vec3 centre) {
-    // A part's matrix stretches no length by more than the root of the sum of its squared columns.
+    // A part reaches no farther than its box, nor than its ball: its matrix stretches no length by more than the root
+    // of the sum of its squared columns.
     float bound = 0;
     for (Outline& outline : _outlines) {
         outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
@@ -190,12 +191,14 @@ float ModelClearance::ReachBound(Vec3 centre) {
             std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) + glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
                       glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
         const Vec3 middle = Place(toWorld, outline.middle) - centre;
+        // The part's box reaches from its middle no farther than this along each axis of the world.
+        const Vec3 reach = glm::abs(Vec3(toWorld[0])) * outline.half.x + glm::abs(Vec3(toWorld[1])) * outline.half.y +
+                           glm::abs(Vec3(toWorld[2])) * outline.half.z;
         // A part that lies wholly as low as the shadow and the ring reaches nowhere.
-        const float top = std::abs(toWorld[0].y) * outline.half.x + std::abs(toWorld[1].y) * outline.half.y +
-                          std::abs(toWorld[2].y) * outline.half.z;
-        outline.isOnFloor = middle.y + top + kSlack < kFloorDecals;
+        outline.isOnFloor = middle.y + reach.y + kSlack < kFloorDecals;
         if (!outline.isOnFloor) {
-            bound = std::max(bound, glm::length(Vec2(middle.x, middle.z)) + outline.radius * stretch);
+            const float around = std::min(outline.radius * stretch, glm::length(Vec2(reach.x, reach.z)));
+            bound = std::max(bound, glm::length(Vec2(middle.x, middle.z)) + around);
         }
     }
     return bound + kSlack;
