@@ -73,16 +73,24 @@ protected:
     }
 
     /// Plays on the desktop's loop until the game has quit, with `step` after each frame, given the seconds played.
-    /// Gives the exit status.
+    /// Gives the exit status, or -1 and a failure when the game has not quit in 30 seconds.
     int Play(const std::function<void(double)>& step) {
+        struct NeverQuit {};
         double seconds = 0;
-        return session->Play({.wait =
-                                  [&](int /*framesPerSecond*/) {
-                                      clock.Advance(kFrameTime);
-                                      step(seconds += kFrameTime);
-                                      ASSERT_LT(seconds, 30) << "the game never quit";
-                                  },
-                              .quitSignal = [this] { return quitSignal; }});
+        try {
+            return session->Play({.wait =
+                                      [&](int /*framesPerSecond*/) {
+                                          clock.Advance(kFrameTime);
+                                          step(seconds += kFrameTime);
+                                          if (seconds >= 30) {
+                                              throw NeverQuit(); // Out of the loop, which an assertion would not end.
+                                          }
+                                      },
+                                  .quitSignal = [this] { return quitSignal; }});
+        } catch (const NeverQuit&) {
+            ADD_FAILURE() << "the game never quit";
+            return -1;
+        }
     }
 
     void CloseTheWindow() { display.Send({.kind = InputEvent::Kind::Quit}); }
