@@ -1,13 +1,15 @@
 #include "desktop/GameSession.h"
 
 #include "desktop/Languages.h"
-#include "desktop/QuitGuard.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/flat/Font.h"
+#include "engine/runtime/QuitGuard.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/util/TFunc.h"
+#include "framework/presentation/dialog/DialogNotifyInfo.h"
 #include "framework/presentation/language/LanguageCommon.h"
+#include "framework/presentation/uikit/Ui.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +31,21 @@ Platform PlatformFor(const Options& options, const GameSession::Devices& devices
             .assetFolders = std::move(folders),
             .productName = std::string(kAppName),
             .version = std::string(options.simulate ? QV::TFunc::kTestVersion : AppVersion())};
+}
+
+/// Asks whether to quit without the latest progress, in the game's own dialog; without the framework there is none.
+bool AskInTheGamesDialog(QuitGuard& guard) {
+    if (!QV::qv::bInitComplete || QV::qv::bExiting()) {
+        return false;
+    }
+    cfg::DialogNotifyInfo info;
+    info.SContent = "Latest progress not saved";
+    info.SConfirmTxt = "ClickRetry";
+    info.FunConfirm = [&guard] { guard.TryAgain(); };
+    info.SCancelTxt = "ClickQuitAnyway";
+    info.FunCancel = [&guard] { guard.GiveUp(); };
+    QV::qv::ui::ShowDialogNotify(info);
+    return true;
 }
 
 } // namespace
@@ -54,7 +71,7 @@ void GameSession::ChooseLanguage() {
 }
 
 int GameSession::Play(const Pacing& pacing) {
-    QuitGuard guard(_runtime, *_runtime.platform().store);
+    QuitGuard guard(_runtime, &AskInTheGamesDialog);
     while (!guard.MayStop(pacing.quitSignal ? pacing.quitSignal() : 0)) {
         _runtime.RunFrame();
         pacing.wait(_runtime.targetFrameRate());
@@ -62,9 +79,8 @@ int GameSession::Play(const Pacing& pacing) {
     _runtime.Shutdown();
     if (const auto loss = guard.Loss()) {
         fmt::print(stderr, "tiptoe: {}\n", *loss);
-        return 1;
     }
-    return _runtime.exitStatus().value_or(0);
+    return guard.exitStatus();
 }
 
 } // namespace Desktop

@@ -1,7 +1,7 @@
 #include "desktop/GameSession.h"
-#include "desktop/QuitGuard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/VirtualDisplay.h"
+#include "engine/runtime/QuitGuard.h"
 #include "engine/storage/SqliteStore.h"
 #include "framework/kernel/qv.h"
 #include "framework/presentation/language/ILanguageCommon.h"
@@ -201,7 +201,7 @@ TEST_F(QuitTest, ASignalWaitsForTheSaveButAsksNothing) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(hasAsked);
         EXPECT_EQ(status, isReleased ? 0 : 1);
-        EXPECT_NEAR(stoppedAt, isReleased ? 1 : Desktop::QuitGuard::kPatienceSeconds, 0.1);
+        EXPECT_NEAR(stoppedAt, isReleased ? 1 : QuitGuard::kPatienceSeconds, 0.1);
         EXPECT_EQ(said.empty(), isReleased) << said;
         EXPECT_THAT(said, HasSubstr(isReleased ? "" : "playerSpeedLevel"));
         EXPECT_EQ(SavedSpeedLevel(), isReleased ? "2" : "none");

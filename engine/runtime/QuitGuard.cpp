@@ -1,16 +1,14 @@
-#include "desktop/QuitGuard.h"
+#include "engine/runtime/QuitGuard.h"
 
-#include "desktop/Options.h"
 #include "engine/platform/Clock.h"
-#include "framework/kernel/qv.h"
-#include "framework/presentation/dialog/DialogNotifyInfo.h"
-#include "framework/presentation/uikit/Ui.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <fmt/format.h>
 
-namespace Desktop {
+namespace Engine {
 
-using QV::qv;
+QuitGuard::QuitGuard(Runtime& runtime, Asker ask)
+    : _runtime(runtime), _store(*runtime.platform().store), _ask(std::move(ask)) {}
 
 bool QuitGuard::MayStop(int quitSignal) {
     const std::optional<int> status = _runtime.exitStatus();
@@ -22,7 +20,7 @@ bool QuitGuard::MayStop(int quitSignal) {
             return status.has_value();
         }
         _isBySignal = quitSignal != 0;
-        Wait();
+        TryAgain();
         return false;
     }
     if (!_store.isFailing() || _stage == Stage::Giving) {
@@ -37,20 +35,26 @@ bool QuitGuard::MayStop(int quitSignal) {
         }
     }
     if (_stage == Stage::Waiting && now() >= _giveUpAt) {
-        // Nobody may be there to answer a signal, and without the framework there is no dialog.
-        if (_isBySignal || !qv::bInitComplete || qv::bExiting()) {
+        // Nobody may be there to answer a signal.
+        if (_isBySignal || !Ask()) {
             return Stop();
         }
-        Ask();
     }
     return false;
+}
+
+void QuitGuard::TryAgain() {
+    _runtime.CancelQuit();
+    _stage = Stage::Waiting;
+    _giveUpAt = now() + kPatienceSeconds;
 }
 
 std::optional<std::string> QuitGuard::Loss() const {
     if (!_store.isFailing()) {
         return std::nullopt;
     }
-    const std::string prefix = fmt::format("{}_", kAppName);
+    // The game's keys carry the product's name, which would only repeat itself here.
+    const std::string prefix = fmt::format("{}_", _runtime.platform().productName);
     std::string keys;
     for (const auto& [key, text] : _store.pending()) {
         keys +=
@@ -59,23 +63,13 @@ std::optional<std::string> QuitGuard::Loss() const {
     return fmt::format("The latest progress was not saved and is lost: {}.", keys);
 }
 
+int QuitGuard::exitStatus() const { return Loss() ? 1 : _runtime.exitStatus().value_or(0); }
+
 double QuitGuard::now() const { return _runtime.platform().clock->MonotonicSeconds(); }
 
-void QuitGuard::Wait() {
-    _runtime.CancelQuit();
-    _stage = Stage::Waiting;
-    _giveUpAt = now() + kPatienceSeconds;
-}
-
-void QuitGuard::Ask() {
+bool QuitGuard::Ask() {
     _stage = Stage::Asking;
-    cfg::DialogNotifyInfo info;
-    info.SContent = "Latest progress not saved";
-    info.SConfirmTxt = "ClickRetry";
-    info.FunConfirm = [this] { Wait(); };
-    info.SCancelTxt = "ClickQuitAnyway";
-    info.FunCancel = [this] { _stage = Stage::Giving; };
-    qv::ui::ShowDialogNotify(info);
+    return _ask && _ask(*this);
 }
 
 bool QuitGuard::Stop() {
@@ -83,4 +77,4 @@ bool QuitGuard::Stop() {
     return true;
 }
 
-} // namespace Desktop
+} // namespace Engine
