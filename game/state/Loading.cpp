@@ -30,7 +30,7 @@ void Loading::initComplete() {
     // Watched before it is shown: a menu that is kept in its pool opens inside the call.
     qv::window().OpenUIFormSuccess.Add({this, &Loading::onOpenUIFormSuccess});
     qv::window().OpenUIFormFailure.Add({this, &Loading::onOpenUIFormFailure});
-    qv::window().ShowWindow(LocalKey::Window::LayerMain);
+    _menuSerialId = qv::window().ShowWindow(LocalKey::Window::LayerMain);
     TellOfTheSave();
 }
 
@@ -51,19 +51,34 @@ void Loading::TellOfTheSave() {
 
 void Loading::onSaveFailed() { qv::ui::Tip(qv::language().Get("Progress cannot be saved")); }
 
-void Loading::onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& /*e*/) {
-    StopWatchingTheFirstWindow();
+void Loading::onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& e) {
+    if (!IsTheMenu(e.Form()->SerialId(), e.Form()->Path())) {
+        return; // A tip or a dialog, shown after the menu, may open before it.
+    }
+    StopWatchingTheMenu();
     if (!Resources::Get().faultyFiles().empty()) {
         FailStartUp("");
     }
 }
 
 void Loading::onOpenUIFormFailure(const QV::ShowWindowFailureEventArgs& e) {
-    StopWatchingTheFirstWindow();
+    if (!IsTheMenu(e.SerialId(), e.Path())) {
+        qv::log().Error("{0}", e.ErrorMessage()); // As the window module tells it when nobody watches.
+        return;
+    }
+    StopWatchingTheMenu();
     FailStartUp(e.ErrorMessage());
 }
 
-void Loading::StopWatchingTheFirstWindow() {
+bool Loading::IsTheMenu(int serialId, std::string_view path) const {
+    if (_menuSerialId == 0) {
+        // Inside the call that shows it, where the menu has no serial id yet, no other window has its template.
+        return path == qv::window().GetWindowConfig(LocalKey::Window::LayerMain)->path;
+    }
+    return serialId == _menuSerialId;
+}
+
+void Loading::StopWatchingTheMenu() {
     qv::window().OpenUIFormSuccess.Remove({this, &Loading::onOpenUIFormSuccess});
     qv::window().OpenUIFormFailure.Remove({this, &Loading::onOpenUIFormFailure});
 }

@@ -19,11 +19,14 @@ private:
     void initComplete();
     void onOpenUIFormSuccess(const QV::ShowWindowSuccessEventArgs& e);
     void onOpenUIFormFailure(const QV::ShowWindowFailureEventArgs& e);
-    void StopWatchingTheFirstWindow();
+    bool IsTheMenu(int serialId, std::string_view path) const;
+    void StopWatchingTheMenu();
     static void FailStartUp(const std::string& cause);
     void TellOfTheSave();
     void onSaveFailed();
     void onGameClose(QV::TEventArgs& e);
+
+    int _menuSerialId = 0; ///< Known once the call that shows the menu returns.
 
     REFLECTED
 };

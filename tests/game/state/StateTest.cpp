@@ -1,3 +1,5 @@
+#include "engine/render/flat/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
 #include "framework/presentation/dialog/DialogNotifyInfo.h"
@@ -5,6 +7,7 @@
 #include "framework/presentation/uikit/Ui.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
+#include "game/state/Loading.h"
 #include "game/state/SaveManager.h"
 #include "game/util/MathUtil.h"
 #include "tests/game/WholeGameTest.h"
@@ -198,6 +201,25 @@ TEST_F(SaveNoticeTest, APlayerIsToldOfADamagedSaveAtStart) {
     RunSeconds(1);
     EXPECT_FALSE(IsOpen("DialogNotify"));
     EXPECT_TRUE(IsOpen(LocalKey::Window::LayerMain));
+}
+
+TEST_F(SaveNoticeTest, StartUpWatchesTheMenuAndNotANoticeThatOpensBeforeIt) {
+    brittle.aside = "/saves/save.db.damaged";
+    StartGame();
+    Click("BtnConfirm");
+    qv::window().HideWindow(LocalKey::Window::LayerMain, {}, true);
+    RunSeconds(1); // The notice is back in its pool, and opens inside the call that shows it; the menu must load.
+    SceneObject::Create("Loading")->AddComponent<Loading>();
+    EXPECT_TRUE(IsOpen("DialogNotify"));
+    EXPECT_FALSE(IsOpen(LocalKey::Window::LayerMain));
+    // Something on the way to the menu is faulty.
+    WriteAsset("ui/broken.svg", "<svg");
+    EXPECT_FALSE(Resources::Get().Load<Sprite>("ui/broken"));
+    log.TakeErrors();
+    RunSeconds(1);
+    EXPECT_TRUE(IsOpen(LocalKey::Window::LayerMain));
+    EXPECT_EQ(runtime->exitStatus(), 1);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Start-up failed: ui/broken.svg is faulty")));
 }
 
 TEST_F(SaveNoticeTest, TheDamagedSaveDialogShowsAWholeLongPath) {
