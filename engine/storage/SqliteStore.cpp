@@ -1,14 +1,11 @@
 #include "engine/storage/SqliteStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveLock.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace Engine {
@@ -22,6 +19,11 @@ constexpr int kBusyWaitMilliseconds = 250;
 
 /// How long the start waits for another program that holds the save for a moment, such as a backup.
 constexpr int kStartWaitMilliseconds = 5000;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+/// Named, so that a store whose columns stand in another order is written as it is read.
+constexpr const char* kUpsert =
+    "INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
 
 struct DatabaseError : Error {
     DatabaseError(const char* message, int resultCode) : Error(message), code(resultCode) {}
@@ -39,32 +41,6 @@ struct DatabaseError : Error {
 };
 
 } // namespace
-
-/// Keeps other copies of the game off the save. It is held on the save's folder, which deleting the save and the files
-/// beside it leaves in place, and which SQLite never locks. The system lifts it however this process ends.
-class SqliteStore::FolderLock {
-public:
-    explicit FolderLock(const std::string& savePath)
-        : _folder(open(fs::absolute(savePath).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (_folder < 0) {
-            throw Error(fmt::format("The save {} cannot be opened: {}.", savePath, std::strerror(errno)));
-        }
-        if (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
-            const int cause = errno;
-            close(_folder);
-            if (cause == EWOULDBLOCK) {
-                throw Error(fmt::format("The save {} is in use by another copy of the game.", savePath));
-            }
-            throw Error(fmt::format("The save {} cannot be locked: {}.", savePath, std::strerror(cause)));
-        }
-    }
-    ~FolderLock() { close(_folder); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int _folder;
-};
 
 class SqliteStore::Database {
 public:
@@ -131,7 +107,7 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     if (fs::create_directories(fs::absolute(_path).parent_path(), problem); problem) {
         throw Error(fmt::format("The save {} cannot be written: {}.", _path, problem.message()));
     }
-    _lock = std::make_unique<FolderLock>(_path);
+    _lock = std::make_unique<SaveLock>(_path);
     for (bool isFresh = false; !_database; isFresh = true) {
         try {
             Open();
@@ -160,7 +136,7 @@ void SqliteStore::Open() {
     if (_database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
         throw DatabaseError("the file is damaged", SQLITE_CORRUPT);
     }
-    _database->Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    _database->Run(kCreateTable);
     // A store of another shape, or a file that may only be read, would fail every commit of the session.
     Write({{"", ""}});
     _database->RollBack();
@@ -175,9 +151,7 @@ void SqliteStore::Write(const Changes& changes) const {
     _database->Run("BEGIN IMMEDIATE");
     for (const auto& [key, text] : changes) {
         if (text) {
-            // Named, so that a store whose columns stand in another order is written as it is read.
-            _database->Run("INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
-                           {key, *text});
+            _database->Run(kUpsert, {key, *text});
         } else {
             _database->Run("DELETE FROM store WHERE key = ?1", {key});
         }

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class SaveLock;
+
 /// Where a program of that name keeps its saves: below $XDG_DATA_HOME, or else ~/.local/share.
 std::string DefaultDataFolder(std::string_view name);
 
@@ -23,7 +25,6 @@ public:
 
 private:
     class Database;
-    class FolderLock;
 
     void Open();
     /// Begins a transaction with the changes; the caller commits or rolls back.
@@ -33,7 +34,7 @@ private:
 
     std::string _path;
     std::string _damagedCopy;
-    std::unique_ptr<FolderLock> _lock;
+    std::unique_ptr<SaveLock> _lock;
     std::unique_ptr<Database> _database;
 };
 
