@@ -80,6 +80,13 @@ public:
     /// Closing would otherwise fold the write-ahead log into the file and delete it.
     void LeaveFilesAlone() const { sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
+    /// The file at the path is no longer the one open, or there is none: it was deleted, moved or replaced.
+    bool HasMoved() const {
+        int hasMoved = 0;
+        Check(sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved));
+        return hasMoved != 0;
+    }
+
 private:
     int Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -158,6 +165,32 @@ void SqliteStore::Write(const Changes& changes) const {
     }
 }
 
+/// Commits to a file that is gone would reach nothing that lasts, so all that is stored goes to a new save at the path,
+/// in one transaction. The old file stays open until the new one holds everything.
+void SqliteStore::WriteAnew() {
+    auto fresh = std::make_unique<Database>(fs::absolute(_path));
+    try {
+        fresh->WaitWhenBusy(isFailing() ? 0 : kBusyWaitMilliseconds);
+        fresh->Run("PRAGMA journal_mode = WAL");
+        fresh->Run("PRAGMA synchronous = FULL");
+        fresh->Run(kCreateTable);
+        fresh->Run("BEGIN IMMEDIATE");
+        fresh->Run("DELETE FROM store");
+        for (const auto& [key, text] : values()) {
+            fresh->Run(kUpsert, {key, text});
+        }
+        fresh->Run("COMMIT");
+    } catch (const DatabaseError&) {
+        // Whatever is at the path is left as it was found, as the next commit tries again.
+        fresh->RollBack();
+        fresh->LeaveFilesAlone();
+        throw;
+    }
+    _database->LeaveFilesAlone();
+    _database = std::move(fresh);
+    Log::Warning(fmt::format("The save {} was taken away while the game ran. It has been written anew, whole.", _path));
+}
+
 void SqliteStore::MoveAside() {
     std::string aside = _path + ".damaged";
     for (int number = 2; fs::exists(aside); ++number) {
@@ -180,6 +213,10 @@ bool SqliteStore::Persist(const Changes& changes) {
     try {
         // Once a commit has failed, the next ones try every frame and should not hold the frame up.
         _database->WaitWhenBusy(isFailing() ? 0 : kBusyWaitMilliseconds);
+        if (_database->HasMoved()) {
+            WriteAnew();
+            return true;
+        }
         Write(changes);
         _database->Run("COMMIT");
         return true;

@@ -12,6 +12,7 @@ class SaveLock;
 std::string DefaultDataFolder(std::string_view name);
 
 /// A store in one SQLite file. A commit that returns is on the disk; one that fails leaves the last good save whole.
+/// A save taken away while in use is written anew, whole, at the next commit.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Opens or creates the save, with its folder. A damaged one, or one whose table has another shape, is moved aside,
@@ -29,6 +30,7 @@ private:
     void Open();
     /// Begins a transaction with the changes; the caller commits or rolls back.
     void Write(const Changes& changes) const;
+    void WriteAnew();
     void MoveAside();
     bool Persist(const Changes& changes) override;
 

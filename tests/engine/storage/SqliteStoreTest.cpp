@@ -227,6 +227,39 @@ TEST_F(SqliteStoreTest, AStoreWhoseColumnsStandInAnotherOrderKeepsEachInItsPlace
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 }
 
+/// Deleted with the files beside it, or replaced by another save; whatever is in memory is what lasts, told once.
+TEST_F(SqliteStoreTest, ASaveTakenAwayWhileInUseIsWrittenAnewWhole) {
+    for (const bool isReplaced : {false, true}) {
+        {
+            SqliteStore store(path);
+            store.Set("gold", "500");
+            store.Set("level", "3");
+            store.Commit();
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                ASSERT_TRUE(fs::remove(path + suffix)) << suffix;
+            }
+            if (isReplaced) {
+                const std::string other = folder.path() + "/other.db";
+                OtherProgram(other).Run("CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                        "INSERT INTO store VALUES ('stale', '1'), ('gold', '9')");
+                fs::rename(other, path);
+            }
+            store.Set("skin", "1");
+            store.Remove("level");
+            store.Commit();
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("written anew"))) << isReplaced;
+            store.Set("gold", "400");
+            store.Commit();
+        }
+        EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "400"), Pair("skin", "1"))) << isReplaced;
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty()) << isReplaced;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << isReplaced;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(path + suffix);
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, RefusesASaveInUseAndAFolderThatCannotBeWritten) {
     SqliteStore first(path);
     first.Set("gold", "5");
