@@ -114,6 +114,7 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     if (fs::create_directories(fs::absolute(_path).parent_path(), problem); problem) {
         throw Error(fmt::format("The save {} cannot be written: {}.", _path, problem.message()));
     }
+    RequireShortEnoughPath();
     _lock = std::make_unique<SaveLock>(_path);
     for (bool isFresh = false; !_database; isFresh = true) {
         try {
@@ -133,6 +134,17 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() = default;
+
+/// SQLite takes a path only when its whole length, with links followed, leaves room below its limit for the longest
+/// name of a file beside the save. A longer one is told as what is wrong, and nothing at it is touched.
+void SqliteStore::RequireShortEnoughPath() const {
+    constexpr std::size_t kRoomBesideTheSave = 8;
+    const std::size_t limit = std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - kRoomBesideTheSave;
+    if (const std::size_t length = fs::weakly_canonical(fs::absolute(_path)).string().size(); length > limit) {
+        throw Error(fmt::format("The save {} cannot be opened: its path is {} bytes long, and SQLite takes {} at most.",
+                                _path, length, limit));
+    }
+}
 
 void SqliteStore::Open() {
     // A path that is not absolute could be read as an address with options of its own.

@@ -17,8 +17,8 @@ class SqliteStore final : public KeyValueStore {
 public:
     /// Opens or creates the save, with its folder. A damaged one, or one whose table has another shape, is moved aside,
     /// with a warning, and a fresh one begun. Waits a few seconds for another program that holds the save. Throws when
-    /// the save or its folder cannot be written, a damaged save cannot be moved, the save stays held, or another copy
-    /// of the game uses the save's folder.
+    /// the save's path is longer than SQLite takes, the save or its folder cannot be written, a damaged save cannot be
+    /// moved, the save stays held, or another copy of the game uses the save.
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
 
@@ -27,6 +27,7 @@ public:
 private:
     class Database;
 
+    void RequireShortEnoughPath() const;
     void Open();
     /// Begins a transaction with the changes; the caller commits or rolls back.
     void Write(const Changes& changes) const;
