@@ -1,14 +1,11 @@
 #include "engine/storage/SqliteStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveLock.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace Engine {
@@ -22,6 +19,11 @@ constexpr int kBusyWaitMilliseconds = 250;
 
 /// How long the start waits for another program that holds the save for a moment, such as a backup.
 constexpr int kStartWaitMilliseconds = 5000;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+/// Named, so that a store whose columns stand in another order is written as it is read.
+constexpr const char* kUpsert =
+    "INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
 
 struct DatabaseError : Error {
     DatabaseError(const char* message, int resultCode) : Error(message), code(resultCode) {}
@@ -39,32 +41,6 @@ struct DatabaseError : Error {
 };
 
 } // namespace
-
-/// Keeps other copies of the game off the save. It is held on the save's folder, which deleting the save and the files
-/// beside it leaves in place, and which SQLite never locks. The system lifts it however this process ends.
-class SqliteStore::FolderLock {
-public:
-    explicit FolderLock(const std::string& savePath)
-        : _folder(open(fs::absolute(savePath).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (_folder < 0) {
-            throw Error(fmt::format("The save {} cannot be opened: {}.", savePath, std::strerror(errno)));
-        }
-        if (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
-            const int cause = errno;
-            close(_folder);
-            if (cause == EWOULDBLOCK) {
-                throw Error(fmt::format("The save {} is in use by another copy of the game.", savePath));
-            }
-            throw Error(fmt::format("The save {} cannot be locked: {}.", savePath, std::strerror(cause)));
-        }
-    }
-    ~FolderLock() { close(_folder); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int _folder;
-};
 
 class SqliteStore::Database {
 public:
@@ -104,6 +80,13 @@ public:
     /// Closing would otherwise fold the write-ahead log into the file and delete it.
     void LeaveFilesAlone() const { sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
+    /// The file at the path is no longer the one open, or there is none: it was deleted, moved or replaced.
+    bool HasMoved() const {
+        int hasMoved = 0;
+        Check(sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved));
+        return hasMoved != 0;
+    }
+
 private:
     int Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -131,7 +114,8 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     if (fs::create_directories(fs::absolute(_path).parent_path(), problem); problem) {
         throw Error(fmt::format("The save {} cannot be written: {}.", _path, problem.message()));
     }
-    _lock = std::make_unique<FolderLock>(_path);
+    RequireShortEnoughPath();
+    _lock = std::make_unique<SaveLock>(_path);
     for (bool isFresh = false; !_database; isFresh = true) {
         try {
             Open();
@@ -151,6 +135,17 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
 
 SqliteStore::~SqliteStore() = default;
 
+/// SQLite takes a path only when its whole length, with links followed, leaves room below its limit for the longest
+/// name of a file beside the save. A longer one is told as what is wrong, and nothing at it is touched.
+void SqliteStore::RequireShortEnoughPath() const {
+    constexpr std::size_t kRoomBesideTheSave = 8;
+    const std::size_t limit = std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - kRoomBesideTheSave;
+    if (const std::size_t length = fs::weakly_canonical(fs::absolute(_path)).string().size(); length > limit) {
+        throw Error(fmt::format("The save {} cannot be opened: its path is {} bytes long, and SQLite takes {} at most.",
+                                _path, length, limit));
+    }
+}
+
 void SqliteStore::Open() {
     // A path that is not absolute could be read as an address with options of its own.
     _database = std::make_unique<Database>(fs::absolute(_path));
@@ -160,7 +155,7 @@ void SqliteStore::Open() {
     if (_database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
         throw DatabaseError("the file is damaged", SQLITE_CORRUPT);
     }
-    _database->Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    _database->Run(kCreateTable);
     // A store of another shape, or a file that may only be read, would fail every commit of the session.
     Write({{"", ""}});
     _database->RollBack();
@@ -175,13 +170,37 @@ void SqliteStore::Write(const Changes& changes) const {
     _database->Run("BEGIN IMMEDIATE");
     for (const auto& [key, text] : changes) {
         if (text) {
-            // Named, so that a store whose columns stand in another order is written as it is read.
-            _database->Run("INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
-                           {key, *text});
+            _database->Run(kUpsert, {key, *text});
         } else {
             _database->Run("DELETE FROM store WHERE key = ?1", {key});
         }
     }
+}
+
+/// Commits to a file that is gone would reach nothing that lasts, so all that is stored goes to a new save at the path,
+/// in one transaction. The old file stays open until the new one holds everything.
+void SqliteStore::WriteAnew() {
+    auto fresh = std::make_unique<Database>(fs::absolute(_path));
+    try {
+        fresh->WaitWhenBusy(isFailing() ? 0 : kBusyWaitMilliseconds);
+        fresh->Run("PRAGMA journal_mode = WAL");
+        fresh->Run("PRAGMA synchronous = FULL");
+        fresh->Run(kCreateTable);
+        fresh->Run("BEGIN IMMEDIATE");
+        fresh->Run("DELETE FROM store");
+        for (const auto& [key, text] : values()) {
+            fresh->Run(kUpsert, {key, text});
+        }
+        fresh->Run("COMMIT");
+    } catch (const DatabaseError&) {
+        // Whatever is at the path is left as it was found, as the next commit tries again.
+        fresh->RollBack();
+        fresh->LeaveFilesAlone();
+        throw;
+    }
+    _database->LeaveFilesAlone();
+    _database = std::move(fresh);
+    Log::Warning(fmt::format("The save {} was taken away while the game ran. It has been written anew, whole.", _path));
 }
 
 void SqliteStore::MoveAside() {
@@ -206,6 +225,10 @@ bool SqliteStore::Persist(const Changes& changes) {
     try {
         // Once a commit has failed, the next ones try every frame and should not hold the frame up.
         _database->WaitWhenBusy(isFailing() ? 0 : kBusyWaitMilliseconds);
+        if (_database->HasMoved()) {
+            WriteAnew();
+            return true;
+        }
         Write(changes);
         _database->Run("COMMIT");
         return true;

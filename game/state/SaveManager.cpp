@@ -1,12 +1,9 @@
 #include "game/state/SaveManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LocalKey.h"
-
-#include <fmt/format.h>
 
 #include <cmath>
 
@@ -17,23 +14,16 @@ using Key = LocalKey::LocalStorage;
 /// Far beyond play, and far below overflow.
 constexpr int kMaxCount = 1'000'000'000;
 
-/// The stored value; nothing when there is none, or none that can be used.
-template <class T, class Predicate> std::optional<T> Load(std::string_view key, Predicate isValid) {
-    std::string problem = "it is out of range";
-    try {
-        auto value = qv::localStorage().GetObject<std::optional<T>>(key);
-        if (!value || isValid(*value)) {
-            return value;
-        }
-    } catch (const std::exception& error) {
-        problem = error.what();
-    }
-    Log::Warning(fmt::format("The stored value \"{}\" is read as its default: {}", key, problem));
-    return std::nullopt;
+/// The stored number, or `fallback` when there is none or none within the bounds.
+int LoadNumber(std::string_view key, int fallback, int min, int max) {
+    return qv::localStorage().GetObjectOr(key, fallback, [=](int value) { return value >= min && value <= max; });
 }
 
-std::optional<int> LoadNumber(std::string_view key, int min, int max) {
-    return Load<int>(key, [=](int value) { return value >= min && value <= max; });
+/// The stored map; nothing when there is none, or none that can be used.
+template <class Map, class Predicate = QV::ILocalStorageCommon::AnyValue>
+std::optional<Map> LoadMap(std::string_view key, Predicate isValid = {}) {
+    return qv::localStorage().GetObjectOr(key, std::optional<Map>(),
+                                          [&](const std::optional<Map>& map) { return !map || isValid(*map); });
 }
 
 void Store(std::string_view key, const Value& value) { qv::localStorage().SetObject(key, value); }
@@ -45,18 +35,18 @@ REFLECT(SaveManager, QV::Singleton<SaveManager>, gameLevel, playerID, playerSkin
 
 void SaveManager::Init() {
     const GameConfig& config = GameConfig::instance();
-    _gameLevel = LoadNumber(Key::game_level, 1, kMaxCount).value_or(1);
-    _playerID = LoadNumber(Key::player_ID, 0, config.player_skin_num - 1).value_or(0);
-    _playerSpeedLevel = LoadNumber(Key::playerSpeedLevel, 1, kMaxUpgradeLevel).value_or(1);
-    _playerDetetorLevel = LoadNumber(Key::playerDetetorLevel, 1, kMaxUpgradeLevel).value_or(1);
-    playerRank(LoadNumber(Key::playerRank, 1, kMaxCount).value_or(int(config.player_rank)));
+    _gameLevel = LoadNumber(Key::game_level, 1, 1, kMaxCount);
+    _playerID = LoadNumber(Key::player_ID, 0, 0, config.player_skin_num - 1);
+    _playerSpeedLevel = LoadNumber(Key::playerSpeedLevel, 1, 1, kMaxUpgradeLevel);
+    _playerDetetorLevel = LoadNumber(Key::playerDetetorLevel, 1, 1, kMaxUpgradeLevel);
+    playerRank(LoadNumber(Key::playerRank, int(config.player_rank), 1, kMaxCount));
 
-    const auto skins = Load<OrderedMap<int, bool>>(Key::player_skin, [](const auto&) { return true; });
+    const auto skins = LoadMap<OrderedMap<int, bool>>(Key::player_skin);
     _playerSkin = skins.value_or(OrderedMap<int, bool>());
     if (!skins) {
         AddPlayerSkin(0, true);
     }
-    const auto videos = Load<OrderedMap<int, int>>(Key::unlcok_skin, [](const auto& counts) {
+    const auto videos = LoadMap<OrderedMap<int, int>>(Key::unlcok_skin, [](const auto& counts) {
         return std::ranges::all_of(counts,
                                    [](const auto& entry) { return entry.second >= 0 && entry.second <= kMaxCount; });
     });
@@ -65,7 +55,7 @@ void SaveManager::Init() {
         Store(Key::unlcok_skin, _unlockSkin);
     }
 
-    _unclaimedReward = LoadNumber(Key::unclaimedReward, 0, kMaxCount).value_or(0);
+    _unclaimedReward = LoadNumber(Key::unclaimedReward, 0, 0, kMaxCount);
     if (_unclaimedReward > 0) {
         Pay(_unclaimedReward);
     }

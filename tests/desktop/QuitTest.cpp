@@ -6,6 +6,7 @@
 #include "framework/kernel/qv.h"
 #include "framework/presentation/language/ILanguageCommon.h"
 #include "framework/presentation/window/IWindowCommon.h"
+#include "framework/sdk/pay/IPayCommon.h"
 #include "game/state/LocalKey.h"
 #include "game/state/SaveManager.h"
 #include "tests/support/LogCapture.h"
@@ -17,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace Testing {
 namespace {
@@ -25,6 +27,8 @@ using namespace Engine;
 using Playtest::CentreOf;
 using Playtest::RequireNode;
 using testing::HasSubstr;
+
+namespace fs = std::filesystem;
 
 constexpr double kFrameTime = 1.0 / 60;
 
@@ -207,6 +211,28 @@ TEST_F(QuitTest, ASignalWaitsForTheSaveButAsksNothing) {
         EXPECT_EQ(SavedSpeedLevel(), isReleased ? "2" : "none");
         Start();
     }
+}
+
+TEST_F(QuitTest, ASaveDeletedDuringPlayKeepsTheEarlierGoldAndALaterPurchase) {
+    qv::pay().AddGold(300);
+    bool hasDeleted = false;
+    const int status = Play([&](double seconds) {
+        if (seconds > 1 && !std::exchange(hasDeleted, true)) {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                fs::remove(options.SavePath() + suffix);
+            }
+            Tap("upSpeedGold");
+        }
+        if (seconds > 2 && seconds < 2 + kFrameTime * 1.5) {
+            CloseTheWindow();
+        }
+    });
+    EXPECT_EQ(status, 0);
+    session.reset();
+    store.reset();
+    Start();
+    EXPECT_EQ(qv::pay().GetGold(), 750);
+    EXPECT_EQ(SaveManager::instance().playerSpeedLevel(), 2);
 }
 
 } // namespace

@@ -3,12 +3,19 @@
 #include "framework/kernel/Prelude.h"
 #include "framework/kernel/util/TString.h"
 
+#include <utility>
+
 namespace QV {
 
 /// Values kept between runs, as text under the app's name and their key. Empty text counts as no value.
 /// `bLocal` changes nothing.
 class ILocalStorageCommon {
 public:
+    /// Takes any value that is read.
+    struct AnyValue {
+        template <class T> bool operator()(const T& /*value*/) const { return true; }
+    };
+
     virtual ~ILocalStorageCommon() = default;
 
     /// The stored value, else `oDefault` by way of its text, else the default of `T`. Throws when the text is no `T`.
@@ -19,14 +26,20 @@ public:
             RethrowFor(sKey);
         }
     }
-    /// The same, but text that is no `T` is logged once, with its key, and reads as `oDefault`.
-    template <class T> T GetObjectOr(std::string_view sKey, const T& oDefault) const {
+    /// The same, but text that is no `T`, or a value that `isValid` refuses, reads as `oDefault` and is logged with its
+    /// key, once until the key is written again.
+    template <class T, class Predicate = AnyValue>
+    T GetObjectOr(std::string_view sKey, const T& oDefault, Predicate isValid = {}) const {
         try {
-            return GetObject<T>(sKey, oDefault);
+            T value = GetObject<T>(sKey, oDefault);
+            if (isValid(std::as_const(value))) {
+                return value;
+            }
+            ReportUnreadable(sKey, OutOfRange(sKey, _getObject(sKey, oDefault, false)));
         } catch (const Error& error) {
-            ReportUnreadable(sKey, error);
-            return oDefault;
+            ReportUnreadable(sKey, error.what());
         }
+        return oDefault;
     }
     /// The same as untyped JSON, whatever `type` is.
     Json GetObject(const Type& /*type*/, std::string_view sKey, const Value& oDefault = {}, bool bLocal = false) const {
@@ -39,8 +52,10 @@ public:
 private:
     /// The error in flight, with the key in front, so that a damaged value tells where it lies.
     [[noreturn]] static void RethrowFor(std::string_view sKey);
-    /// Once for each key until it is written again.
-    virtual void ReportUnreadable(std::string_view sKey, const Error& error) const = 0;
+    /// What a value that reads as its type, but cannot be used, is told as.
+    static std::string OutOfRange(std::string_view sKey, std::string_view text);
+    /// Logs `problem`, once for each key until it is written again.
+    virtual void ReportUnreadable(std::string_view sKey, std::string_view problem) const = 0;
     virtual std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const = 0;
 };
 

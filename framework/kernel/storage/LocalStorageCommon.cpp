@@ -27,6 +27,10 @@ void ILocalStorageCommon::RethrowFor(std::string_view sKey) {
     }
 }
 
+std::string ILocalStorageCommon::OutOfRange(std::string_view sKey, std::string_view text) {
+    return fmt::format("the stored value '{}' is out of range: {}", sKey, text);
+}
+
 LocalStorageCommon::LocalStorageCommon() : _sPluginName(qv::package().GetCurrentName()) {
     bInitEnd = true;
     if (!ReadKeyList()) {
@@ -109,9 +113,9 @@ std::string LocalStorageCommon::_getObject(std::string_view sKey, const Value& o
     return text.empty() ? TString::ToJson(oDefault) : text;
 }
 
-void LocalStorageCommon::ReportUnreadable(std::string_view sKey, const Error& error) const {
+void LocalStorageCommon::ReportUnreadable(std::string_view sKey, std::string_view problem) const {
     if (_reported.insert(FullKey(sKey)).second) {
-        qv::log().Warning("{0}; it is read as its default", error.what());
+        qv::log().Warning("{0}; it is read as its default", problem);
     }
 }
 

@@ -34,7 +34,7 @@ private:
     bool ReadKeyList();
     void RemoveFirstKey();
     std::string _getObject(std::string_view sKey, const Value& oDefault, bool bLocal) const override;
-    void ReportUnreadable(std::string_view sKey, const Error& error) const override;
+    void ReportUnreadable(std::string_view sKey, std::string_view problem) const override;
     std::string FullKey(std::string_view key) const { return prefix().append(key); }
 
     std::string _sPluginName;

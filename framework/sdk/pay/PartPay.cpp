@@ -1,9 +1,7 @@
 #include "framework/sdk/pay/PartPay.h"
 
-#include "engine/core/Numbers.h"
 #include "framework/kernel/ModuleEntry.h"
 #include "framework/kernel/config/SDKConfig.h"
-#include "framework/kernel/log/IGameLog.h"
 #include "framework/kernel/qv.h"
 #include "framework/kernel/storage/ILocalStorageCommon.h"
 #include "framework/sdk/pay/PayEffectCommon.h"
@@ -72,28 +70,16 @@ void PartPay::balance(double value) {
 
 PayEffectCommon& PartPay::effects() const { return *_payEffectCommon; }
 
-double PartPay::ReadStored() const {
-    const auto text = qv::localStorage().GetObject<std::string>(_storageKey, NumberText(startingBalance()));
-    const auto stored = ParseNumber<double>(text);
-    if (!stored || !std::isfinite(*stored)) {
-        qv::log().Warning(fmt::format("The stored balance {} is unreadable: \"{}\"", _storageKey, text));
-        return startingBalance();
-    }
-    // The game never spends below nothing, so such a balance comes from outside.
-    if (*stored < 0) {
-        qv::log().Warning(
-            fmt::format("The stored balance {} is below nothing and is read as 0: \"{}\"", _storageKey, text));
-        return 0;
-    }
-    return *stored;
-}
-
 bool PartPayGold::ReduceTrueGold(double iCount, const std::string& sOperType) {
     AddTrueGold(-iCount, sOperType);
     return true;
 }
 
-double PartPayGold::startingBalance() const { return SDKConfig::instance().iGoldCount; }
+/// Whatever the wallet has written reads back as it was, a balance below nothing too.
+double PartPayGold::ReadStored() const {
+    return qv::localStorage().GetObjectOr<double>(storageKey(), SDKConfig::instance().iGoldCount,
+                                                  [](double gold) { return std::isfinite(gold); });
+}
 
 void PartPayGold::CountUp(double amount, Action credit) { effects().AddGold(amount, std::move(credit), false, false); }
 
@@ -103,6 +89,8 @@ bool PartPayDiamond::ReduceTrueDiamond(double iCount, const std::string& sOperTy
     AddTrueDiamond(-iCount, sOperType);
     return true;
 }
+
+double PartPayDiamond::ReadStored() const { return qv::localStorage().GetObjectOr<std::int32_t>(storageKey(), 0); }
 
 void PartPayDiamond::CountUp(double amount, Action credit) {
     effects().AddDiamond(amount, std::move(credit), false, false);

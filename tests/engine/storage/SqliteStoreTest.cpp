@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -227,6 +228,39 @@ TEST_F(SqliteStoreTest, AStoreWhoseColumnsStandInAnotherOrderKeepsEachInItsPlace
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 }
 
+/// Deleted with the files beside it, or replaced by another save; whatever is in memory is what lasts, told once.
+TEST_F(SqliteStoreTest, ASaveTakenAwayWhileInUseIsWrittenAnewWhole) {
+    for (const bool isReplaced : {false, true}) {
+        {
+            SqliteStore store(path);
+            store.Set("gold", "500");
+            store.Set("level", "3");
+            store.Commit();
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                ASSERT_TRUE(fs::remove(path + suffix)) << suffix;
+            }
+            if (isReplaced) {
+                const std::string other = folder.path() + "/other.db";
+                OtherProgram(other).Run("CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                        "INSERT INTO store VALUES ('stale', '1'), ('gold', '9')");
+                fs::rename(other, path);
+            }
+            store.Set("skin", "1");
+            store.Remove("level");
+            store.Commit();
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("written anew"))) << isReplaced;
+            store.Set("gold", "400");
+            store.Commit();
+        }
+        EXPECT_THAT(Saved(), ElementsAre(Pair("gold", "400"), Pair("skin", "1"))) << isReplaced;
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty()) << isReplaced;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << isReplaced;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(path + suffix);
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, RefusesASaveInUseAndAFolderThatCannotBeWritten) {
     SqliteStore first(path);
     first.Set("gold", "5");
@@ -259,6 +293,39 @@ TEST_F(SqliteStoreTest, RefusesASaveThatCannotBeWrittenOrMovedAside) {
                 testing::AllOf(testing::StartsWith("The save " + path + " is damaged"),
                                HasSubstr("cannot be moved aside"), testing::Not(HasSubstr("\n"))));
     EXPECT_EQ(fs::file_size(path), 10U);
+}
+
+/// A path of folders below `folder` that ends in "/save.db" and is `length` bytes long in all.
+std::string PathOfLength(const std::string& folder, std::size_t length) {
+    std::string path = fs::canonical(folder);
+    for (std::size_t rest = length - path.size() - std::strlen("/save.db"); rest > 0;) {
+        std::size_t name = std::min<std::size_t>(rest - 1, 200);
+        name -= rest - name == 2 ? 1 : 0; // The last folder's name must not be empty.
+        path += "/" + std::string(name, 'f');
+        rest -= name + 1;
+    }
+    return path + "/save.db";
+}
+
+/// SQLite takes paths of up to 504 bytes here. At that length a damaged save is moved aside as anywhere; beyond it,
+/// the length is named as the fault, and the file is left as it was.
+TEST_F(SqliteStoreTest, ASavePathLongerThanSQLiteTakesIsNamedAsThat) {
+    for (const std::size_t length : {504, 505}) {
+        path = PathOfLength(folder.path(), length);
+        ASSERT_EQ(path.size(), length);
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << "not a save";
+        if (length == 504) {
+            EXPECT_THAT(Saved(), testing::IsEmpty());
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(path + ".damaged")));
+            EXPECT_EQ(Bytes(path + ".damaged"), "not a save");
+        } else {
+            EXPECT_THAT([&] { Saved(); },
+                        ThrowsMessage<Error>(testing::AllOf(HasSubstr(path), HasSubstr("505 bytes long"),
+                                                            testing::Not(HasSubstr("cannot be written")))));
+            EXPECT_EQ(Bytes(path), "not a save");
+        }
+    }
 }
 
 /// Neither the name of its folder nor anything else in the path is read as an address with options.

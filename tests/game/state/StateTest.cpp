@@ -5,6 +5,7 @@
 #include "framework/presentation/dialog/DialogNotifyInfo.h"
 #include "framework/presentation/language/ILanguageCommon.h"
 #include "framework/presentation/uikit/Ui.h"
+#include "framework/sdk/bridge/IPackageCommon.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "game/state/Loading.h"
@@ -101,6 +102,32 @@ TEST_F(SaveManagerTest, ABadValueIsLoggedAndReadAsItsDefaultAlone) {
     EXPECT_EQ(save.playerSpeedLevel(), 1);
     EXPECT_THAT(save.playerSkin(), ElementsAre(Pair(0, true)));
     EXPECT_EQ(save.playerDetetorLevel(), 7);
+}
+
+/// The progress is read as the switches are: a value that cannot be used is told once, until its key is written again.
+TEST_F(SaveManagerTest, AValueThatCannotBeUsedIsToldOnceUntilItIsWrittenAgain) {
+    qv::localStorage().SetObject("game_level", "0");
+    qv::localStorage().SetObject("QV_IsVibrate", "maybe");
+    log.TakeWarnings();
+    const auto told = [this] {
+        std::vector<std::string> keys;
+        for (const std::string& warning : log.TakeWarnings()) {
+            EXPECT_THAT(warning, testing::EndsWith("; it is read as its default"));
+            keys.push_back(warning.substr(0, warning.find(" is ")));
+        }
+        return keys;
+    };
+    for (int load = 0; load < 2; ++load) {
+        SaveManager::instance().Init();
+        EXPECT_TRUE(qv::package().IsVibrate());
+    }
+    EXPECT_THAT(told(), ElementsAre(HasSubstr("game_level"), HasSubstr("QV_IsVibrate")));
+    EXPECT_EQ(SaveManager::instance().gameLevel(), 1);
+
+    qv::localStorage().SetObject("game_level", "-3");
+    SaveManager::instance().Init();
+    SaveManager::instance().Init();
+    EXPECT_THAT(told(), ElementsAre(HasSubstr("game_level")));
 }
 
 using GameConfigTest = FrameworkTest;
