@@ -70,16 +70,19 @@ void PartPay::balance(double value) {
 
 PayEffectCommon& PartPay::effects() const { return *_payEffectCommon; }
 
+/// Whatever the wallet has written reads back as it was, a balance below nothing too. Diamonds are read as gold is,
+/// not as a 32-bit number, since the wallet can write a diamond balance beyond one.
+double PartPay::ReadStored() const {
+    return qv::localStorage().GetObjectOr<double>(_storageKey, startingBalance(),
+                                                  [](double stored) { return std::isfinite(stored); });
+}
+
 bool PartPayGold::ReduceTrueGold(double iCount, const std::string& sOperType) {
     AddTrueGold(-iCount, sOperType);
     return true;
 }
 
-/// Whatever the wallet has written reads back as it was, a balance below nothing too.
-double PartPayGold::ReadStored() const {
-    return qv::localStorage().GetObjectOr<double>(storageKey(), SDKConfig::instance().iGoldCount,
-                                                  [](double gold) { return std::isfinite(gold); });
-}
+double PartPayGold::startingBalance() const { return SDKConfig::instance().iGoldCount; }
 
 void PartPayGold::CountUp(double amount, Action credit) { effects().AddGold(amount, std::move(credit), false, false); }
 
@@ -89,8 +92,6 @@ bool PartPayDiamond::ReduceTrueDiamond(double iCount, const std::string& sOperTy
     AddTrueDiamond(-iCount, sOperType);
     return true;
 }
-
-double PartPayDiamond::ReadStored() const { return qv::localStorage().GetObjectOr<std::int32_t>(storageKey(), 0); }
 
 void PartPayDiamond::CountUp(double amount, Action credit) {
     effects().AddDiamond(amount, std::move(credit), false, false);

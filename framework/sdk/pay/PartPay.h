@@ -27,13 +27,14 @@ protected:
     void balance(double value);
 
     PayEffectCommon& effects() const;
-    const char* storageKey() const { return _storageKey; }
 
 private:
-    /// The stored balance, or the starting one when there is none that can be read.
-    virtual double ReadStored() const = 0;
+    virtual double startingBalance() const = 0;
     virtual void CountUp(double amount, Action credit) = 0;
     virtual void AnnounceChange(double amount) = 0;
+
+    /// The stored balance, or the starting one when there is none that can be read.
+    double ReadStored() const;
 
     const char* _storageKey;
     std::optional<double> _balance;
@@ -53,7 +54,7 @@ public:
     bool ReduceTrueGold(double iCount, const std::string& sOperType);
 
 private:
-    double ReadStored() const override;
+    double startingBalance() const override;
     void CountUp(double amount, Action credit) override;
     void AnnounceChange(double amount) override;
 };
@@ -71,7 +72,7 @@ public:
     bool ReduceTrueDiamond(double iCount, const std::string& sOperType);
 
 private:
-    double ReadStored() const override;
+    double startingBalance() const override { return 0; }
     void CountUp(double amount, Action credit) override;
     void AnnounceChange(double amount) override;
 };

@@ -85,10 +85,10 @@ TEST_F(WalletTest, AmountsAreRoundedAndAShortBalanceRefuses) {
 
 TEST_F(WalletTest, MoneyStillCountingAtQuitIsStored) {
     qv::pay().AddGold(50);
-    qv::pay().AddDiamond(2e9, [] { qv::pay().AddGold(1); });
+    qv::pay().AddDiamond(5e9, [] { qv::pay().AddGold(1); });
     Restart();
     EXPECT_EQ(qv::pay().GetGold(), 551);
-    EXPECT_EQ(qv::pay().GetDiamond(), 2e9);
+    EXPECT_EQ(qv::pay().GetDiamond(), 5e9);
 }
 
 TEST_F(WalletTest, AnInterruptedGainTakesItsClickMaskDown) {
@@ -121,21 +121,13 @@ TEST_F(WalletTest, ABalanceBelowNothingReadsBackAsTheWalletWroteIt) {
     EXPECT_EQ(qv::pay().GetGold(), -100);
     EXPECT_EQ(qv::pay().GetDiamond(), -5);
 
-    // Diamonds are read as a 32-bit integer, so beyond its range a text is no number of their type.
-    const std::vector<std::tuple<const char*, double, double>> cases{{"-1", -1, -1},
-                                                                     {"-2500", -2500, -2500},
-                                                                     {"-2147483648", -2147483648.0, -2147483648.0},
-                                                                     {"-2147483649", -2147483649.0, 0},
-                                                                     {"-1e300", -1e300, 0}};
-    for (const auto& [text, gold, diamonds] : cases) {
+    for (const auto& [text, balance] : std::vector<std::pair<const char*, double>>{
+             {"-1", -1}, {"-2500", -2500}, {"-2147483649", -2147483649.0}, {"-1e300", -1e300}}) {
         store.Set("Tiptoe_Pay_Gold", text);
         store.Set("Tiptoe_Pay_Diamond", text);
         Restart();
-        EXPECT_EQ(qv::pay().GetGold(), gold) << text;
-        EXPECT_EQ(qv::pay().GetDiamond(), diamonds) << text;
-        if (diamonds == 0) {
-            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("Pay_Diamond"))) << text;
-        }
+        EXPECT_EQ(qv::pay().GetGold(), balance) << text;
+        EXPECT_EQ(qv::pay().GetDiamond(), balance) << text;
     }
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 }
