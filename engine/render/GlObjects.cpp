@@ -103,13 +103,7 @@ GlProgram::~GlProgram() { glDeleteProgram(_name); }
 
 void GlProgram::Use() const { glUseProgram(_name); }
 
-GlUniform GlProgram::Find(const char* uniform) const {
-    const GLint location = glGetUniformLocation(_name, uniform);
-    if (location < 0) {
-        throw Error(fmt::format("The program has no uniform \"{}\" that it reads.", uniform));
-    }
-    return GlUniform(location);
-}
+GlUniform GlProgram::Find(const char* uniform) const { return GlUniform(glGetUniformLocation(_name, uniform)); }
 
 GlGeometry::GlGeometry(std::initializer_list<Attribute> attributes) {
     glGenVertexArrays(1, &_array);

@@ -32,7 +32,8 @@ private:
     unsigned _name = 0;
 };
 
-/// Where a program takes one of its values. It is set while that program is in use.
+/// Where a program takes one of its values. It is set while that program is in use; setting one that the program
+/// does not read does nothing.
 class GlUniform {
 public:
     void Set(Vec3 value) const;
@@ -54,7 +55,7 @@ public:
     ~GlProgram();
 
     void Use() const;
-    /// Throws when the program has no such uniform, as when none of its shaders reads it.
+    /// A driver may optimise away a uniform that the shaders declare; it is then found as one that takes nothing.
     GlUniform Find(const char* uniform) const;
 
 private:

@@ -102,6 +102,11 @@ Vec3 Transform::lossyScale() const {
     return _lossyScale;
 }
 
+Vec3 Transform::ScaleOfTurned(Quat localRotation) const {
+    const Mat4 toWorld = localToWorldMatrix() * Compose(Vec3(0), localRotation, Vec3(1));
+    return WorldScale(toWorld, _rotation * localRotation, _lossyScale, localRotation, Vec3(1));
+}
+
 const Mat4& Transform::localToWorldMatrix() const {
     Refresh();
     return _localToWorld;
@@ -167,7 +172,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     if (worldPositionStays) {
         Place(newParent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
         rotation(worldRotation);
-        localScale(newParent ? SafeQuotient(worldScale, parent->lossyScale()) : worldScale);
+        localScale(newParent ? SafeQuotient(worldScale, parent->ScaleOfTurned(_localRotation)) : worldScale);
     }
     OnReparented(worldPositionStays);
     object.AnnounceMove(formerParent);

@@ -84,6 +84,8 @@ private:
     friend class SceneObject;
 
     Transform* parentTransform() const;
+    /// The world scale that a child turned so, of local scale 1, would have: what a local scale multiplies.
+    Vec3 ScaleOfTurned(Quat localRotation) const;
     void Refresh() const;
     void Invalidate();
     void Succeed(Transform& predecessor);

@@ -73,6 +73,9 @@ void ColliderTree::Add(Collider& collider) {
 
 void ColliderTree::Remove(const Collider& collider) {
     const auto leaf = _leaves.find(&collider);
+    if (leaf == _leaves.end()) {
+        return;
+    }
     _index->tree.remove(leaf->second->node);
     std::erase(_due, leaf->second.get());
     _leaves.erase(leaf);

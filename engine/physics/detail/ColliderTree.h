@@ -45,7 +45,7 @@ public:
     ColliderTree& operator=(const ColliderTree&) = delete;
 
     void Add(Collider& collider);
-    void Remove(const Collider& collider);
+    void Remove(const Collider& collider); ///< Leaves alone one that is not in the tree.
     void Reshape(const Collider& collider);
 
     // The colliders whose bounds meet those of the solid, or the line.

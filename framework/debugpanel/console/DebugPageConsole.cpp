@@ -50,7 +50,7 @@ void DebugPageConsole::ExOperation() {
     text_stackInfo = Find<Text>("Layout_Bottom/Viewport/Content/text_stackInfo");
     for (std::size_t i = 0; i < kFilters.size(); ++i) {
         auto& toggle = Find<Toggle>(std::string("LineLayout/") + kFilters[i].node);
-        toggle.onValueChanged.Add({this, [this, i](bool isOn) { OnFilterChange(kFilters[i].type, isOn); }});
+        toggle.onValueChanged.Add({this, [this, i](bool isOn) { OnFilterChange(kFilters[i], isOn); }});
         _filterTitles[i] = Utils::Find<Text>(toggle, "text_title");
     }
     Find<Toggle>("LineLayout/toggle_lockScroll").onValueChanged.Add({this, &DebugPageConsole::OnLockScrollChange});
@@ -106,12 +106,15 @@ void DebugPageConsole::OnLogMessageReceived(const LogNode& node, const std::stri
     ReFreshLogTypeCount();
 }
 
-void DebugPageConsole::OnFilterChange(LogType type, bool isOn) {
-    const int bit = 1 << int(type);
+void DebugPageConsole::OnFilterChange(const Filter& filter, bool isOn) {
+    const int bit = 1 << int(filter.type);
     filterTypes = isOn ? filterTypes | bit : filterTypes & ~bit;
-    scrollHandle->dataList->ApplyFilterFunc();
-    // The toggle has just put its plain title back.
-    ReFreshLogTypeCount();
+    // Without lines of that type there is nothing to show or hide yet: the mask alone holds back those to come.
+    if (*debug.*filter.count != 0) {
+        scrollHandle->dataList->ApplyFilterFunc();
+        // The toggle has just put its plain title back.
+        ReFreshLogTypeCount();
+    }
 }
 
 void DebugPageConsole::OnLogItemToggled(LogScrollItemNode& node, bool isOn) {

@@ -52,7 +52,7 @@ private:
     void OnUpdateDataAndIndexCallBack(List::ScrollViewNodeBase& node, const List::ScrollView::Record& data);
     void OnLogMessageReceived(const LogNode& node, const std::string& message, const std::string& stackTrace,
                               LogType logType) const;
-    void OnFilterChange(LogType type, bool isOn);
+    void OnFilterChange(const Filter& filter, bool isOn);
     void OnLockScrollChange(bool isOn) const { scrollHandle->SetLockScroll(isOn); }
     void OnLogItemToggled(LogScrollItemNode& node, bool isOn);
     /// The entry at the selected place of the shown list; none when nothing is selected or the list is shorter.

@@ -2,6 +2,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -224,6 +225,22 @@ TEST_F(PhysicsTest, AQueryFindsAColliderWhereverAMoveHasTakenIt) {
         top.sceneObject().SetActive(false);
         box.sceneObject().SetActive(false);
     }
+}
+
+TEST_F(PhysicsTest, RemovingAColliderThatIsNotInTheTreeChangesNothing) {
+    const auto box = Place<BoxCollider>("Box", Vec3(0));
+    const auto idle = SceneObject::Create("Idle");
+    idle->SetActive(false);
+    ColliderTree& tree = PhysicsWorld::Get().colliders;
+    tree.Remove(*idle->AddComponent<SphereCollider>());
+    box->enabled(false);
+    tree.Remove(*box);
+
+    // Were its transform no longer watched, the tree would not see it move.
+    box->enabled(true);
+    box->transform().position({3, 0, 0});
+    EXPECT_TRUE(Physics::CheckSphere({3, 0, 0}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0), 0.1f));
 }
 
 TEST_F(PhysicsTest, ABodySlidesAlongAWallAndNeverPassesIt) {

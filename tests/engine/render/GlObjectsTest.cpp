@@ -30,12 +30,20 @@ TEST_F(GlObjectsTest, AShaderThatDoesNotCompileIsReportedWithTheCompilersWords) 
                 ThrowsMessage<Error>(AllOf(HasSubstr("fragment shader"), HasSubstr("lightLevel"))));
 }
 
-TEST_F(GlObjectsTest, AUniformIsFoundOnlyWhereTheProgramReadsIt) {
+TEST_F(GlObjectsTest, AUniformIsSetWhereTheProgramReadsItAndSkippedWhereTheDriverDroppedIt) {
     const GlProgram program(kVertexShader, "out vec4 result; void main() { result = vec4(1.0); }");
-    EXPECT_NO_THROW(program.Find("offset"));
+    program.Use();
+    program.Find("offset").Set(Vec3(1, 2, 3));
     for (const char* name : {"offest", "unread"}) {
-        EXPECT_THAT([&] { program.Find(name); }, ThrowsMessage<Error>(HasSubstr(name)));
+        program.Find(name).Set(Vec3(4));
+        program.Find(name).Set(Mat4(1));
     }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    Vec3 offset(0);
+    glGetUniformfv(GLuint(current), glGetUniformLocation(GLuint(current), "offset"), &offset.x);
+    EXPECT_EQ(offset, Vec3(1, 2, 3));
 }
 
 TEST_F(GlObjectsTest, AFramebufferThatIsNotCompleteIsReported) {

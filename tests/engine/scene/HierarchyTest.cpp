@@ -1,6 +1,9 @@
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 
+#include <array>
+#include <optional>
+
 namespace Testing {
 namespace {
 
@@ -76,6 +79,45 @@ TEST_F(HierarchyTest, TheWorldScaleOfATurnedChildLiesAlongItsOwnAxes) {
     EXPECT_THAT(child.lossyScale(), IsNear(Vec3(1, 1, 2)));
     child.localScale({1, 1, -3});
     EXPECT_THAT(child.lossyScale(), IsNear(Vec3(1, 1, -6)));
+}
+
+TEST_F(HierarchyTest, AReparentedChildKeepsItsWorldScaleAlongItsOwnAxes) {
+    // Turned a quarter about y, the child's x axis lies along the world's z and its z axis along the world's x.
+    struct Case {
+        std::optional<Vec3> formerParentScale;
+        std::optional<Vec3> newParentScale;
+        Vec3 localScale;
+        Vec3 worldScale;
+        Vec3 newLocalScale;
+    };
+    const std::array cases{
+        Case{std::nullopt, Vec3(2, 1, 1), {1, 1, 2}, {1, 1, 2}, {1, 1, 1}},
+        Case{Vec3(2, 1, 1), Vec3(1, 1, 4), {1, 1, 2}, {1, 1, 4}, {0.25f, 1, 4}},
+        Case{Vec3(2, 1, 1), Vec3(1, 1, 4), {1, 1, -3}, {1, 1, -6}, {0.25f, 1, -6}},
+        Case{Vec3(2, 1, 1), Vec3(3), {1, 1, 2}, {1, 1, 4}, {1.0f / 3, 1.0f / 3, 4.0f / 3}},
+        Case{Vec3(2, 1, 1), std::nullopt, {1, 1, 2}, {1, 1, 4}, {1, 1, 4}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case& next = cases[i];
+        const auto parentScaled = [](std::string name, std::optional<Vec3> scale) -> Ref<Transform> {
+            if (!scale) {
+                return nullptr;
+            }
+            Transform& parent = NewNode(std::move(name));
+            parent.localScale(*scale);
+            return parent;
+        };
+        Transform& child = NewNode("child", parentScaled("former", next.formerParentScale));
+        child.localEulerAngles({0, 90, 0});
+        child.localScale(next.localScale);
+        ASSERT_THAT(child.lossyScale(), IsNear(next.worldScale));
+
+        child.SetParent(parentScaled("new", next.newParentScale));
+        EXPECT_THAT(child.localScale(), IsNear(next.newLocalScale));
+        EXPECT_THAT(child.lossyScale(), IsNear(next.worldScale));
+        EXPECT_THAT(child.forward(), IsNear(kRight));
+    }
 }
 
 TEST_F(HierarchyTest, PathLookupBacktracksAndSkipsDestroyedChildren) {

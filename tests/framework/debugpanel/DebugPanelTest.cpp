@@ -72,6 +72,16 @@ protected:
         return texts;
     }
 
+    /// The lines of the shown list, drawn or not.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> texts;
+        for (const auto& record :
+             console->sceneObject().GetComponentInChildren<List::ScrollView>()->dataList->lCurUsingData()) {
+            texts.push_back(static_cast<LogItemDataModel&>(*record).LogMessage);
+        }
+        return texts;
+    }
+
     /// The lines of the rows drawn selected.
     std::vector<std::string> lit() const {
         std::vector<std::string> texts;
@@ -193,6 +203,67 @@ TEST_F(DebugPanelTest, TheConsoleSelectsAPlaceInTheShownListAndCopiesWhatStandsT
 
     Tap(*console, "LineLayout/ButtonLayout");
     EXPECT_EQ(Copy(), "untouched");
+}
+
+TEST_F(DebugPanelTest, TheConsoleCopiesNothingFromThePlaceJustPastTheShownList) {
+    OpenConsole();
+    Say("a");
+    Say("w1", LogType::Warning);
+    Say("w2", LogType::Warning);
+    Say("b");
+    ui.Tap(rows().at(2)->text_content->sceneObject());
+    EXPECT_EQ(Copy(), "w2\n\nat w2");
+
+    // The warnings are left, and the third place is the first past them.
+    const auto& info = Utils::Find<Text>(*console, "LineLayout/toggle_info/text_title");
+    ui.Tap(info.sceneObject());
+    EXPECT_THAT(shown(), ElementsAre("w1", "w2"));
+    EXPECT_THAT(lit(), ElementsAre());
+    EXPECT_EQ(Copy(), "untouched");
+    ui.Tap(info.sceneObject());
+    EXPECT_EQ(Copy(), "w2\n\nat w2");
+}
+
+TEST_F(DebugPanelTest, AClearedConsoleListsNewLinesWithNoneSelected) {
+    OpenConsole();
+    Say("a");
+    Say("b");
+    ui.Tap(rows().at(1)->text_content->sceneObject());
+    EXPECT_THAT(lit(), ElementsAre("b"));
+
+    Tap(*console, "LineLayout/ButtonLayout");
+    for (const char* line : {"c", "d", "e"}) {
+        Say(line);
+    }
+    EXPECT_THAT(messages(), ElementsAre("c", "d", "e"));
+    EXPECT_THAT(lit(), ElementsAre());
+    EXPECT_EQ(Copy(), "untouched");
+}
+
+TEST_F(DebugPanelTest, AFilterOverATypeWithNoLinesOnlyChangesTheMask) {
+    OpenConsole();
+    const auto& warn = Utils::Find<Text>(*console, "LineLayout/toggle_warn/text_title");
+    const auto& info = Utils::Find<Text>(*console, "LineLayout/toggle_info/text_title");
+    ui.Tap(warn.sceneObject());
+    for (int i = 0; i < 100; ++i) {
+        Say(std::to_string(i), LogType::Error);
+    }
+    // A hidden line pushes out the oldest one, but the list is not drawn again for it, and keeps what it showed.
+    Say("low memory", LogType::Warning);
+    ASSERT_EQ(shown().front(), "0");
+
+    // Nothing is filtered again while there are no lines of the type; those that come later stay hidden.
+    ui.Tap(info.sceneObject());
+    EXPECT_EQ(shown().front(), "0");
+    EXPECT_EQ(info.text(), "Info(0)");
+    Say("late");
+    EXPECT_THAT(shown(), testing::Not(testing::Contains("late")));
+
+    // Once there are, the toggle filters again.
+    ui.Tap(info.sceneObject());
+    EXPECT_EQ(shown().front(), "2");
+    EXPECT_EQ(shown().back(), "late");
+    EXPECT_EQ(info.text(), "Info(1)");
 }
 
 TEST_F(DebugPanelTest, APieceIsBuiltOnDemandAndAnewAfterClearing) {
