@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 
@@ -34,6 +35,11 @@ bool IsNameStart(char32_t code) {
 bool IsNameCharacter(char32_t code) {
     return IsNameStart(code) || code == '-' || code == '.' || (code >= '0' && code <= '9') || code == 0xB7 ||
            (code >= 0x300 && code <= 0x36F) || (code >= 0x203F && code <= 0x2040);
+}
+
+bool IsPublicIdCharacter(char byte) {
+    constexpr std::string_view kMarks = " \r\n-'()+,./:=?;!*#@$_%";
+    return std::isalnum(static_cast<unsigned char>(byte)) != 0 || kMarks.find(byte) != std::string_view::npos;
 }
 
 /// The character that begins at a byte, and its length; kNoCharacter for bytes that are not UTF-8.
@@ -192,18 +198,19 @@ void StrictXml::Declaration() {
 
 void StrictXml::DocumentType() {
     _at += 9;
-    if (!SkipSpace()) {
-        Fail("a space must follow DOCTYPE");
-    }
+    RequireSpace("DOCTYPE");
     Name();
-    SkipSpace();
-    if (Take("SYSTEM")) {
-        SkipSpace();
+    const bool spaced = SkipSpace();
+    if (spaced && Take("SYSTEM")) {
+        RequireSpace("SYSTEM");
         Quoted();
-    } else if (Take("PUBLIC")) {
-        SkipSpace();
-        Quoted();
-        SkipSpace();
+    } else if (spaced && Take("PUBLIC")) {
+        RequireSpace("PUBLIC");
+        const std::size_t start = _at;
+        if (!std::ranges::all_of(Quoted(), IsPublicIdCharacter)) {
+            Fail("a public id holds a character that it may not", start);
+        }
+        RequireSpace("a public id");
         Quoted();
     }
     SkipSpace();
@@ -215,18 +222,38 @@ void StrictXml::DocumentType() {
 }
 
 void StrictXml::InternalSubset() {
-    while (_at < _text.size()) {
+    constexpr std::string_view kDeclarations[] = {"ELEMENT", "ATTLIST", "ENTITY", "NOTATION"};
+    for (;;) {
+        SkipSpace();
+        if (_at == _text.size()) {
+            Fail("the document type is not closed");
+        }
+        if (Take("]")) {
+            return;
+        }
         if (Ahead("<!--")) {
             Comment();
         } else if (Ahead("<?")) {
             Instruction();
-        } else if (_text[_at] == '"' || _text[_at] == '\'') {
-            Quoted();
-        } else if (_text[_at++] == ']') {
-            return;
+        } else if (Take("%")) {
+            Name();
+            Expect(";");
+        } else if (Take("<!") && std::ranges::count(kDeclarations, Name()) > 0) {
+            // Passed over, its quoted texts whole, since one may hold a >.
+            while (!Take(">")) {
+                if (_at == _text.size()) {
+                    Fail("a declaration is not closed");
+                }
+                if (_text[_at] == '"' || _text[_at] == '\'') {
+                    Quoted();
+                } else {
+                    ++_at;
+                }
+            }
+        } else {
+            Fail("the document type holds what is no declaration");
         }
     }
-    Fail("the document type is not closed");
 }
 
 void StrictXml::Misc() {
@@ -262,9 +289,7 @@ void StrictXml::Instruction() {
     if (Take("?>")) {
         return;
     }
-    if (!SkipSpace()) {
-        Fail("a space must follow an instruction's name");
-    }
+    RequireSpace("an instruction's name");
     _at = Find("?>", "an instruction") + 2;
 }
 
@@ -379,7 +404,7 @@ void StrictXml::EndTag() {
 void StrictXml::Text() {
     const std::size_t end = std::min(_text.find('<', _at), _text.size());
     for (;;) {
-        const std::size_t reference = std::min(_text.find('&', _at), end);
+        const std::size_t reference = std::min(_text.substr(0, end).find('&', _at), end);
         if (const std::size_t closer = _text.substr(_at, reference - _at).find("]]>");
             closer != std::string_view::npos) {
             Fail("]]> stands in text", _at + closer);
@@ -455,6 +480,12 @@ std::string_view StrictXml::Quoted() {
     const std::size_t end = Find(quote, "a quoted text");
     _at = end + 1;
     return _text.substr(start, end - start);
+}
+
+void StrictXml::RequireSpace(std::string_view after) {
+    if (!SkipSpace()) {
+        Fail(fmt::format("a space must follow {}", after));
+    }
 }
 
 void StrictXml::Equals() {

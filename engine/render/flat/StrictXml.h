@@ -9,8 +9,8 @@ namespace Engine {
 
 /// Holds a drawing to the rules of XML 1.0 and of its namespaces, which neither the reader of its root nor the
 /// rasteriser keeps: a file that breaks one is refused rather than drawn as a lenient reader guesses. The text must be
-/// UTF-8, as the rasteriser reads it. A document type is passed over unread, so no entity but XML's own five is known.
-/// Walks without recursion, however deep the tree.
+/// UTF-8, as the rasteriser reads it. The declarations of a document type are passed over unread, so no entity but
+/// XML's own five is known. Walks without recursion, however deep the tree.
 class StrictXml {
 public:
     /// Throws an Error that says the first fault and the byte where it lies.
@@ -48,6 +48,7 @@ private:
     std::string_view AttributeValue();
     std::string_view Quoted();
     void Equals();
+    void RequireSpace(std::string_view after);
     const std::string* Namespace(std::string_view prefix) const;
 
     bool Ahead(std::string_view marker) const { return _text.substr(_at).starts_with(marker); }

@@ -157,6 +157,7 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
         {"utf-16", Utf16(kFlag, true)},
         {"utf-16-bare", Utf16(kFlag, false)},
         {"latin", R"(<?xml version="1.0" encoding="ISO-8859-1"?><svg width="8" height="8"/>)"},
+        {"no-declaration", R"(<!DOCTYPE svg [ <svg/> ]><svg width="8" height="8"/>)"},
     };
     for (const auto& [name, svg] : malformed) {
         WriteAsset(name + ".svg", svg);
@@ -171,12 +172,15 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
              "\n<svg width=\"8\" height=\"8\"/>\n<!-- end --><?done?>\n",
              R"(<!DOCTYPE svg [ <!ENTITY a "]"> <!-- ] --> ]><svg width='8' height='8'><?note x?></svg>)",
              R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8")"
-             R"( height="8"><g xmlns:a="urn:x" id="a>b"><use a:href="#x" xlink:href="#x" xml:space="preserve"/></g>)"
+             R"( height="8"><g xmlns:a="urn:x"><use a:href="#x" xlink:href="#x" xml:space="preserve"/></g>)"
              R"(<a:b xmlns:a="urn:y" a:href="#x"/></svg>)",
              R"(<svg width="8" height="8"><title>x > y ]] &#x4E2D; 中</title><!----></svg  >)",
          }) {
         EXPECT_NO_THROW(Sprite{svg}) << svg;
     }
+    // Well formed too, but the rasteriser loses its size: refused with the rest, rather than drawn blank later.
+    EXPECT_THAT([] { Sprite{R"(<svg id="a>b" width="8" height="8"/>)"}; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the picture cannot be read")));
     // What XML itself names stands, in text, in attributes and in raw sections.
     const Sprite named(R"(<svg width="8" height="8" id="&lt;&#65;&#x42;&amp;&quot;&apos;&gt;">)"
                        R"(<title>&amp; &#x4E2D;</title><style><![CDATA[a & b]]></style></svg>)");
