@@ -138,6 +138,10 @@ std::shared_ptr<Asset> Resources::LoadFile(std::string_view path, const std::str
     if (const auto known = _loaded.find(fileName); known != _loaded.end()) {
         return known->second;
     }
+    // Its error has been logged once; files do not change while the game runs.
+    if (std::ranges::count(_faultyFiles, fileName) > 0) {
+        return nullptr;
+    }
     const auto location = Locate(fileName);
     if (!location) {
         return nullptr;
@@ -155,9 +159,7 @@ std::shared_ptr<Asset> Resources::LoadFile(std::string_view path, const std::str
         _loaded.emplace(fileName, asset);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("{}: {}", fileName, error.what()));
-        if (std::ranges::count(_faultyFiles, fileName) == 0) {
-            _faultyFiles.push_back(fileName);
-        }
+        _faultyFiles.push_back(fileName);
     }
     _loading.pop_back();
     return asset;

@@ -10,6 +10,7 @@
 #include "tests/fuzz/Sandbox.h"
 #include "tests/fuzz/Targets.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,12 +42,29 @@ void CheckLines(std::string_view input, float width) {
     skipBlanksUpTo(text.characters().size());
 }
 
+/// Rasterises the picture, and checks that it leaves none of SDL's memory held. Our leaks inside SDL's reader of
+/// drawings hide behind the suppression of its own, so its blocks are counted here.
+Bitmap RasterizeFreeing(const Sprite& sprite, float density) {
+    // SDL makes a thread's error text at its first error; made here, it is not counted against a drawing.
+    [[maybe_unused]] static const int errorTextMade = SDL_SetError("none yet");
+    const int before = SDL_GetNumAllocations();
+    try {
+        Bitmap bitmap = sprite.Rasterize(density);
+        Require(SDL_GetNumAllocations() == before, "a drawing that is read leaves none of SDL's memory held");
+        return bitmap;
+    } catch (const Error&) {
+        // The reader drops one block of a drawing that it parsed but found to have no size.
+        Require(SDL_GetNumAllocations() - before <= 1, "a drawing that is refused leaves no more held than that");
+        throw;
+    }
+}
+
 /// Draws the picture no larger than a button, and reads a pixel as a tap on it would.
 void CheckSprite(const Sprite& sprite) {
     constexpr float kLongestSide = 64;
     const Vec2 size = sprite.size();
     Require(size.x >= 1 && size.y >= 1, "a picture has a size");
-    const Bitmap bitmap = sprite.Rasterize(std::min(1.0f, kLongestSide / std::max(size.x, size.y)));
+    const Bitmap bitmap = RasterizeFreeing(sprite, std::min(1.0f, kLongestSide / std::max(size.x, size.y)));
     Require(bitmap.pixels.size() == std::size_t(bitmap.size.x) * std::size_t(bitmap.size.y), "every pixel is there");
     if (!sprite.isDrawing()) {
         const float alpha = sprite.AlphaAt({0.5f, 0.5f});

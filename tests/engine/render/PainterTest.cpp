@@ -14,6 +14,15 @@ constexpr auto kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" hei
 
 const Rect kScreen{Vec2(0), Vec2(128)};
 
+/// The text in UTF-16, low byte first, as an editor may save it; `text` is ASCII.
+std::string Utf16(std::string_view text, bool withMark) {
+    std::string wide = withMark ? "\xFF\xFE" : "";
+    for (const char byte : text) {
+        wide += {byte, '\0'};
+    }
+    return wide;
+}
+
 class PainterTest : public PictureTest {
 protected:
     /// Draws one frame with this overlay, on black.
@@ -135,6 +144,20 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
         {"unknown-attribute", R"(<svg width="8" height="8" id="&copy;"/>)"},
         {"no-character", R"(<svg width="8" height="8" id="&#0;"/>)"},
         {"unended", R"(<svg width="8" height="8" id="&amp"/>)"},
+        {"less-than", R"(<svg width="8" height="8" id="a<b"/>)"},
+        {"text-before", R"(hello<svg width="8" height="8"/>)"},
+        {"text-after", R"(<svg width="8" height="8"/>bye)"},
+        {"dashes", R"(<svg width="8" height="8"><!-- a -- b --></svg>)"},
+        {"dash-last", R"(<svg width="8" height="8"><!-- a ---></svg>)"},
+        {"one-namespace", R"(<svg width="8" height="8" xmlns:a="urn:x" xmlns:b="urn:x" a:id="1" b:id="2"/>)"},
+        {"undeclared", R"(<svg width="8" height="8"><use xlink:href="#a"/></svg>)"},
+        {"late-declaration", R"(<svg width="8" height="8"><?xml version="1.0"?></svg>)"},
+        {"section-end", R"(<svg width="8" height="8"><title>a]]>b</title></svg>)"},
+        {"control", "<svg width=\"8\" height=\"8\"><title>\x01</title></svg>"},
+        {"utf-16", Utf16(kFlag, true)},
+        {"utf-16-bare", Utf16(kFlag, false)},
+        {"latin", R"(<?xml version="1.0" encoding="ISO-8859-1"?><svg width="8" height="8"/>)"},
+        {"no-declaration", R"(<!DOCTYPE svg [ <svg/> ]><svg width="8" height="8"/>)"},
     };
     for (const auto& [name, svg] : malformed) {
         WriteAsset(name + ".svg", svg);
@@ -142,6 +165,22 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::StartsWith(name + ".svg: the SVG is not well formed")));
     }
+    // Well formed, though more than a drawing needs: each still loads.
+    for (const std::string svg : {
+             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<!-- by hand -->\n"
+             R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)"
+             "\n<svg width=\"8\" height=\"8\"/>\n<!-- end --><?done?>\n",
+             R"(<!DOCTYPE svg [ <!ENTITY a "]"> <!-- ] --> ]><svg width='8' height='8'><?note x?></svg>)",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8")"
+             R"( height="8"><g xmlns:a="urn:x"><use a:href="#x" xlink:href="#x" xml:space="preserve"/></g>)"
+             R"(<a:b xmlns:a="urn:y" a:href="#x"/></svg>)",
+             R"(<svg width="8" height="8"><title>x > y ]] &#x4E2D; 中</title><!----></svg  >)",
+         }) {
+        EXPECT_NO_THROW(Sprite{svg}) << svg;
+    }
+    // Well formed too, but the rasteriser loses its size: refused with the rest, rather than drawn blank later.
+    EXPECT_THAT([] { Sprite{R"(<svg id="a>b" width="8" height="8"/>)"}; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the picture cannot be read")));
     // What XML itself names stands, in text, in attributes and in raw sections.
     const Sprite named(R"(<svg width="8" height="8" id="&lt;&#65;&#x42;&amp;&quot;&apos;&gt;">)"
                        R"(<title>&amp; &#x4E2D;</title><style><![CDATA[a & b]]></style></svg>)");

@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -92,11 +93,34 @@ TEST_F(ResourcesTest, AFaultyTemplateIsReportedWithItsFileAndPlace) {
         {inChild(R"("base": "./bad")"), "depends on itself"},
     };
     for (const auto& [content, message] : cases) {
+        StartEngine(); // The last engine knows the file as faulty.
         WriteAsset("bad.prefab.json", content);
         EXPECT_FALSE(Resources::Get().Load<Template>("bad"));
         EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr("bad.prefab.json: "), HasSubstr(message))));
     }
     EXPECT_THAT(Resources::Get().faultyFiles(), testing::ElementsAre("bad.prefab.json"));
+}
+
+TEST_F(ResourcesTest, AFaultyFileIsReadAndNamedOnce) {
+    WriteAsset("notes/bad.asset.json", "{");
+    WriteAsset("user.prefab.json", R"({"components": {"Probe": {"text": "notes/bad"}}})");
+    Resources& resources = Resources::Get();
+    EXPECT_FALSE(resources.Load<TextAsset>("notes/bad"));
+    EXPECT_FALSE(resources.Load("notes/bad"));
+    EXPECT_THAT(resources.LoadAll("notes"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("notes/bad.asset.json: ")));
+
+    // An asset that refers to it is named too, as faulty for that reason.
+    EXPECT_FALSE(resources.Load<Template>("user"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("user.prefab.json: "), HasSubstr("notes/bad"))));
+    EXPECT_THAT(resources.faultyFiles(), ElementsAre("notes/bad.asset.json", "user.prefab.json"));
+
+    // Files do not change while the game runs: one mended on disk is not read again.
+    WriteAsset("notes/bad.asset.json", R"({"type": "TextAsset", "text": "mended"})");
+    const auto request = resources.LoadAsync("notes/bad");
+    RunFrames();
+    EXPECT_TRUE(request->isDone);
+    EXPECT_FALSE(request->asset);
 }
 
 } // namespace

@@ -71,7 +71,12 @@ protected:
 TEST_F(WindowsTest, WhatTheMenuCannotLoadEndsStartUpAsFailed) {
     std::ifstream shipped(ShippedAssetFolders().front() + "/ui/button_blue.svg");
     const std::string button((std::istreambuf_iterator<char>(shipped)), {});
+    std::string wideButton = "\xFF\xFE"; // As an editor may save it, in UTF-16.
+    for (const char byte : button) {
+        wideButton += {byte, '\0'};
+    }
     const std::pair<const char*, std::string> cases[] = {{"ui/button_blue.svg", button.substr(0, 200)},
+                                                         {"ui/button_blue.svg", wideButton},
                                                          {"models/figures/kitten_head.model.json", "{"},
                                                          {"prefab/window/LayerMain.prefab.json", "{"}};
     for (const auto& [file, broken] : cases) {
