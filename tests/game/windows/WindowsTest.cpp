@@ -1,6 +1,7 @@
 #include "engine/render/flat/Sprite.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
@@ -191,6 +192,42 @@ TEST_F(WindowsTest, TheMenuFigureNeverStandsInTheLastMap) {
     Win();
     Click("btn_thanks");
     EXPECT_EQ(framesWithBoth(), 0) << "after a win";
+}
+
+/// Level N plays on map N.
+TEST_F(WindowsTest, TheDefeatWindowThatRunsOutGivesWayToTheMenuWithNoFrameOfTheMatchBetween) {
+    for (int level = 1; level <= 5; ++level) {
+        save().gameLevel(level);
+        StartShortMatch();
+        CatchPlayer();
+        for (int frame = 0; frame < 60 && !IsOpen(Window::LayerDefeat); ++frame) {
+            RunFrames();
+        }
+        ASSERT_TRUE(IsOpen(Window::LayerDefeat)) << level;
+        int matchFrames = 0;
+        for (int frame = 0; frame < 5 * 60 && Nodes("btn_start").empty(); ++frame) {
+            RunFrames();
+            matchFrames += !IsOpen(Window::LayerDefeat) && !Nodes("text_time").empty() ? 1 : 0;
+        }
+        EXPECT_FALSE(Nodes("btn_start").empty()) << level;
+        EXPECT_EQ(matchFrames, 0) << "on map " << level;
+    }
+}
+
+TEST_F(WindowsTest, AReviveTappedAsTheOfferRunsOutLetsTheWindowClose) {
+    StartShortMatch();
+    CatchPlayer();
+    RunSeconds(1);
+    const Image& ring = *Node("image_lose").GetComponent<Image>();
+    for (int frame = 0; frame < 5 * 60 && ring.fillAmount() > 0; ++frame) {
+        RunFrames();
+    }
+    RunFrames(); // The frame in which the countdown sees that it has run out.
+    ASSERT_TRUE(IsOpen(Window::LayerDefeat));
+    Click("btn_revive");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(Window::LayerDefeat));
+    EXPECT_FALSE(Nodes("btn_start").empty());
 }
 
 TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
