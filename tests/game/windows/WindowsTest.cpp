@@ -1,6 +1,7 @@
 #include "engine/render/flat/Sprite.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
@@ -56,6 +57,19 @@ protected:
             });
         }
         return hasMap && match().gameStatus == GameStatus::Wait && !Nodes("prefab_player0(Clone)").empty();
+    }
+
+    /// How opaque the stick's ring is drawn; 0 while there is none.
+    static float StickAlpha() {
+        const auto sticks = Nodes("joystick_ctrl");
+        float alpha = sticks.empty() ? 0 : 1;
+        for (const SceneObject* node = sticks.empty() ? nullptr
+                                                      : &sticks.front()->transform().Find("outline")->sceneObject();
+             node; node = node->parent()) {
+            const auto* group = node->FindComponent<CanvasGroup>();
+            alpha *= group && group->enabled() ? group->alpha() : 1;
+        }
+        return alpha;
     }
 
     /// The rank and the level in the player's row of the rank list.
@@ -128,6 +142,28 @@ TEST_F(WindowsTest, ASeekMatchZoomsInAndBackOnOneClock) {
     for (const auto& [until, view] : {std::pair{30, 37.5f}, {60, 15.0f}, {150, 15.0f}, {180, 37.5f}, {211, 60.0f}}) {
         RunFrames(until - std::exchange(frame, until));
         EXPECT_NEAR(Camera::main()->fieldOfView, view, 0.05f) << frame;
+    }
+}
+
+/// A seek match holds the seeker for 3 s. The first match also loads the in-match window.
+TEST_F(WindowsTest, TheStickShowsInEveryFrameInWhichTheFigureCanBeSteered) {
+    MyLayerMain& layer = *Node("btn").GetComponentInParent<MyLayerMain>();
+    for (const auto& [start, heldFrames] :
+         {std::pair{"onClick_btn_seek", 180}, {"onClick_btn_hide", 0}, {"onClick_btn_seek", 180}}) {
+        MyLayerMain::StaticType().FindMethod(start)->Invoke(&layer);
+        int hiddenFrames = 0;
+        int wrongFrames = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            RunFrames();
+            const bool isShown = StickAlpha() > 0;
+            wrongFrames += isShown == Node("prefab_player0(Clone)").GetComponent<prefab_player>()->isBeCaught ? 1 : 0;
+            hiddenFrames += isShown ? 0 : 1;
+        }
+        EXPECT_EQ(wrongFrames, 0) << start;
+        EXPECT_NEAR(hiddenFrames, heldFrames, 1) << start;
+        qv::window().HideWindow(Window::LayerGame);
+        TStaticFunc::ReturnToMenu();
+        RunFrames(3);
     }
 }
 
