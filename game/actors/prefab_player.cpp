@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/solid/Camera.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/kernel/Loom.h"
 #include "framework/presentation/joystick/Joystick.h"
 #include "framework/presentation/window/IWindowCommon.h"
@@ -153,6 +154,14 @@ void prefab_player::FreezeAsSeeker() {
 void prefab_player::ShowDetectors(bool isShown) const {
     Child(kDiscChild).SetActive(isShown);
     Child(kWedgeChild).SetActive(isShown);
+}
+
+/// The seeker's head start is a close-up of its face, where the stick would stand: the stick shows once it can steer.
+/// This runs after the frame's updates and delayed calls, which lend the stick and let the seeker go.
+void prefab_player::LateUpdate() {
+    if (const auto& stick = GameManager::instance().joystick) {
+        stick->GetComponent<CanvasGroup>()->alpha(IsSeekMatch() && isBeCaught ? 0 : 1);
+    }
 }
 
 void prefab_player::Steer(Vec2 stick) const {

@@ -42,6 +42,7 @@ private:
     void GetStar(QV::TEventArgs& e);
 
     void OnCollisionStay(Collider& other) override;
+    void LateUpdate() override;
 
     Routine SpeedTime() const;
     Routine StarTime() const;

@@ -10,6 +10,8 @@ public:
     void OnHide(const Value& userData) override;
 
 protected:
+    /// Whether this opening still waits for its answer.
+    bool isUnanswered() const { return _isUnanswered; }
     /// Whether this opening was still unanswered. From now on it is answered.
     bool Answer() { return std::exchange(_isUnanswered, false); }
 

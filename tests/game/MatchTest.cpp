@@ -70,7 +70,7 @@ void MatchTest::HoldStick(Vec2 drag) {
     if (!match().joystick) {
         WriteAsset("stick.prefab.json",
                    R"({"components": {"Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {}}, "children": [
-            {"name": "Stick", "components": {"RectTransform": {"stretch": 0}, "Image": {},
+            {"name": "Stick", "components": {"RectTransform": {"stretch": 0}, "Image": {}, "CanvasGroup": {},
                 "Joystick": {"outlineRect": "Ring", "handleRect": "Ring/Knob", "cursorRect": "Ring/Cursor",
                     "inputAreaRect": ".", "config": {"fValidMagnitudeRange": [0, 1]}}},
              "children": [{"name": "Ring", "components": {"RectTransform": {"sizeDelta": [200, 200]}}, "children": [

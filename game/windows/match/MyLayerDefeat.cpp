@@ -36,7 +36,7 @@ void MyLayerDefeat::OnHide(const Value& userData) {
 }
 
 void MyLayerDefeat::onClick_btn_revive() {
-    if (qv::ad().IsVideoReady()) {
+    if (isUnanswered() && qv::ad().IsVideoReady()) {
         StopRoutine(_countdown);
     }
     AnswerByVideo({this, &MyLayerDefeat::Revive}, {this, &MyLayerDefeat::RunCountdown});
@@ -45,8 +45,7 @@ void MyLayerDefeat::onClick_btn_revive() {
 void MyLayerDefeat::onClick_btn_return() {
     if (Answer()) {
         TStaticFunc::ReturnToMenu();
-        qv::window().HideWindow(LocalKey::Window::LayerDefeat);
-        TStaticFunc::OfferInterstitial();
+        Close();
     }
 }
 
@@ -55,12 +54,23 @@ Routine MyLayerDefeat::CoolDownTime() {
         my_time -= Time::deltaTime();
         image_lose->fillAmount(my_time / kOfferSeconds);
     }
-    onClick_btn_return();
+    if (Answer()) {
+        TStaticFunc::ReturnToMenu();
+        // A tap is answered before the frame hands out its events, and this step after: the menu comes back in the
+        // next frame, and until then this window stays over the stopped match.
+        co_await NextFrame{};
+        Close();
+    }
 }
 
 void MyLayerDefeat::RunCountdown() {
     StopRoutine(_countdown);
     _countdown = StartRoutine(CoolDownTime());
+}
+
+void MyLayerDefeat::Close() {
+    qv::window().HideWindow(LocalKey::Window::LayerDefeat);
+    TStaticFunc::OfferInterstitial();
 }
 
 void MyLayerDefeat::Revive() {

@@ -18,6 +18,7 @@ private:
 
     Routine CoolDownTime();
     void RunCountdown();
+    void Close();
     void Revive();
 
     Ref<Image> image_lose;

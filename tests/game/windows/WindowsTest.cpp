@@ -1,6 +1,8 @@
 #include "engine/render/flat/Sprite.h"
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
@@ -55,6 +57,19 @@ protected:
             });
         }
         return hasMap && match().gameStatus == GameStatus::Wait && !Nodes("prefab_player0(Clone)").empty();
+    }
+
+    /// How opaque the stick's ring is drawn; 0 while there is none.
+    static float StickAlpha() {
+        const auto sticks = Nodes("joystick_ctrl");
+        float alpha = sticks.empty() ? 0 : 1;
+        for (const SceneObject* node = sticks.empty() ? nullptr
+                                                      : &sticks.front()->transform().Find("outline")->sceneObject();
+             node; node = node->parent()) {
+            const auto* group = node->FindComponent<CanvasGroup>();
+            alpha *= group && group->enabled() ? group->alpha() : 1;
+        }
+        return alpha;
     }
 
     /// The rank and the level in the player's row of the rank list.
@@ -135,6 +150,28 @@ TEST_F(WindowsTest, ASeekMatchZoomsInAndBackOnOneClock) {
     }
 }
 
+/// A seek match holds the seeker for 3 s. The first match also loads the in-match window.
+TEST_F(WindowsTest, TheStickShowsInEveryFrameInWhichTheFigureCanBeSteered) {
+    MyLayerMain& layer = *Node("btn").GetComponentInParent<MyLayerMain>();
+    for (const auto& [start, heldFrames] :
+         {std::pair{"onClick_btn_seek", 180}, {"onClick_btn_hide", 0}, {"onClick_btn_seek", 180}}) {
+        MyLayerMain::StaticType().FindMethod(start)->Invoke(&layer);
+        int hiddenFrames = 0;
+        int wrongFrames = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            RunFrames();
+            const bool isShown = StickAlpha() > 0;
+            wrongFrames += isShown == Node("prefab_player0(Clone)").GetComponent<prefab_player>()->isBeCaught ? 1 : 0;
+            hiddenFrames += isShown ? 0 : 1;
+        }
+        EXPECT_EQ(wrongFrames, 0) << start;
+        EXPECT_NEAR(hiddenFrames, heldFrames, 1) << start;
+        qv::window().HideWindow(Window::LayerGame);
+        TStaticFunc::ReturnToMenu();
+        RunFrames(3);
+    }
+}
+
 TEST_F(WindowsTest, AnUpgradeThatIsNotPaidForIsNotGiven) {
     SetGold(1000);
     qv::pay().SetGold(1); // The button stays until the next frame.
@@ -196,6 +233,42 @@ TEST_F(WindowsTest, TheMenuFigureNeverStandsInTheLastMap) {
     Win();
     Click("btn_thanks");
     EXPECT_EQ(framesWithBoth(), 0) << "after a win";
+}
+
+/// Level N plays on map N.
+TEST_F(WindowsTest, TheDefeatWindowThatRunsOutGivesWayToTheMenuWithNoFrameOfTheMatchBetween) {
+    for (int level = 1; level <= 5; ++level) {
+        save().gameLevel(level);
+        StartShortMatch();
+        CatchPlayer();
+        for (int frame = 0; frame < 60 && !IsOpen(Window::LayerDefeat); ++frame) {
+            RunFrames();
+        }
+        ASSERT_TRUE(IsOpen(Window::LayerDefeat)) << level;
+        int matchFrames = 0;
+        for (int frame = 0; frame < 5 * 60 && Nodes("btn_start").empty(); ++frame) {
+            RunFrames();
+            matchFrames += !IsOpen(Window::LayerDefeat) && !Nodes("text_time").empty() ? 1 : 0;
+        }
+        EXPECT_FALSE(Nodes("btn_start").empty()) << level;
+        EXPECT_EQ(matchFrames, 0) << "on map " << level;
+    }
+}
+
+TEST_F(WindowsTest, AReviveTappedAsTheOfferRunsOutLetsTheWindowClose) {
+    StartShortMatch();
+    CatchPlayer();
+    RunSeconds(1);
+    const Image& ring = *Node("image_lose").GetComponent<Image>();
+    for (int frame = 0; frame < 5 * 60 && ring.fillAmount() > 0; ++frame) {
+        RunFrames();
+    }
+    RunFrames(); // The frame in which the countdown sees that it has run out.
+    ASSERT_TRUE(IsOpen(Window::LayerDefeat));
+    Click("btn_revive");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(Window::LayerDefeat));
+    EXPECT_FALSE(Nodes("btn_start").empty());
 }
 
 TEST_F(WindowsTest, AWinPaysOnceWhenItsVideoEndsTwice) {
