@@ -42,7 +42,7 @@ const std::array<Vec3, kDirections>& Directions() {
 
 /// The sectors whose points can reach farthest along a direction: those within a right angle of it, in their order.
 /// A point of any other sector lies more than a right angle away, and reaches less far than the direction's own
-/// sector, whose farthest point lies along it or, where the sector is empty, at the centre.
+/// sector, whose farthest point lies within half a sector of it or, where the sector is empty, at the centre.
 constexpr int kSectorsAside = kDirections / 4;
 using Window = std::array<int, 2 * kSectorsAside + 1>;
 const std::array<Window, kDirections>& Windows() {
@@ -131,8 +131,7 @@ void ModelClearance::LateUpdate() {
     if (_outlines.empty()) {
         FindOutlines();
     }
-    transform().localPosition(Vec3(0));
-    const Vec3 centre = transform().position();
+    const Vec3 centre = PlaceParts();
     // Where no ray as long as the pose could reach would find a wall, the reach is not measured.
     const Vec3 probe = centre + kUp * kProbeHeight;
     const float bound = ReachBound(centre);
@@ -140,6 +139,7 @@ void ModelClearance::LateUpdate() {
     if (std::ranges::all_of(Directions(), [&](const Vec3& direction) {
             return _surroundings.LineEntryBound(probe, probe + direction * (bound + kMargin)) >= 1;
         })) {
+        transform().localPosition(Vec3(0));
         return;
     }
     const float farthest = MeasureReach(centre);
@@ -151,9 +151,36 @@ void ModelClearance::LateUpdate() {
         }
         offset += way;
     }
-    if (offset != Vec3(0)) { // Else the model stays exactly on the body, without the rounding of a place set again.
+    if (offset != Vec3(0)) {
         transform().position(centre + offset);
+    } else { // The model stays exactly on the body, without the rounding of a place set again.
+        transform().localPosition(Vec3(0));
     }
+}
+
+Vec3 ModelClearance::PlaceParts() {
+    const Transform& model = transform();
+    const bool isOnBody = model.localPosition() == Vec3(0);
+    Mat4 body = model.localToWorldMatrix();
+    if (!isOnBody) {
+        const Mat4 local = Compose(Vec3(0), model.localRotation(), model.localScale());
+        const Ref<Transform> above = model.parent();
+        body = above ? above->localToWorldMatrix() * local : local;
+    }
+    for (Outline& outline : _outlines) {
+        outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
+        if (outline.isShown) {
+            outline.toWorld = isOnBody ? outline.part->localToWorldMatrix() : OnBody(*outline.part, body);
+        }
+    }
+    return body[3];
+}
+
+Mat4 ModelClearance::OnBody(const Transform& part, const Mat4& body) const {
+    if (&part == &transform()) {
+        return body;
+    }
+    return OnBody(*part.parent(), body) * Compose(part.localPosition(), part.localRotation(), part.localScale());
 }
 
 void ModelClearance::FindOutlines() {
@@ -182,11 +209,10 @@ float ModelClearance::ReachBound(Vec3 centre) {
     // of the sum of its squared columns.
     float bound = 0;
     for (Outline& outline : _outlines) {
-        outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
         if (!outline.isShown) {
             continue;
         }
-        const Mat4& toWorld = outline.part->localToWorldMatrix();
+        const Mat4& toWorld = outline.toWorld;
         const float stretch =
             std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) + glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
                       glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
@@ -212,7 +238,7 @@ float ModelClearance::MeasureReach(Vec3 centre) {
         if (!outline.isShown || outline.isOnFloor) {
             continue;
         }
-        const Mat4& toWorld = outline.part->localToWorldMatrix();
+        const Mat4& toWorld = outline.toWorld;
         for (const Vec3& point : outline.points) {
             const Vec3 offset = Place(toWorld, point) - centre;
             if (offset.y > kFloorDecals) {
