@@ -128,7 +128,7 @@ Vec3 Place(const Mat4& toWorld, Vec3 point) {
 } // namespace
 
 void ModelClearance::LateUpdate() {
-    if (_outlines.empty()) {
+    if (!_isOutlined) {
         FindOutlines();
     }
     const Vec3 centre = PlaceParts();
@@ -184,6 +184,7 @@ Mat4 ModelClearance::OnBody(const Transform& part, const Mat4& body) const {
 }
 
 void ModelClearance::FindOutlines() {
+    _isOutlined = true;
     _walls = {.layers = Layers::Mask({"Default"}), .hitsTriggers = false};
     _surroundings.Reserve(kWallsNear);
     sceneObject().Walk(false, [&](const SceneObject& node) {

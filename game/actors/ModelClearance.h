@@ -15,7 +15,7 @@
 /// the point that reaches farthest along the direction, so it may fall short by up to 1 - cos 7.5° (0.86%) of the
 /// distance of a point in the direction's own sector, cos 7.5° - cos 22.5° (6.76%) of one in the sector beside it, and
 /// 2 sin(15k°) sin 7.5° of one k sectors of 15° aside. The 3 cm margin absorbs the 6.76% within 0.44 m of the body's
-/// axis.
+/// axis. The parts are looked for once, in the first frame.
 class ModelClearance final : public Component {
 public:
     static constexpr int kDirections = 24;
@@ -49,6 +49,7 @@ private:
     Vec3 WayOut(Vec3 centre, float farthest);
 
     std::vector<Outline> _outlines;
+    bool _isOutlined = false; ///< The parts have been looked for; a model without meshes has none.
     std::array<float, kDirections> _reach{};
     QueryFilter _walls;
     Surroundings _surroundings; ///< The walls near the rays.
