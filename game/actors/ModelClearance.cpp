@@ -166,28 +166,35 @@ Vec3 ModelClearance::PlaceParts() {
         const Mat4 local = Compose(Vec3(0), model.localRotation(), model.localScale());
         const Ref<Transform> above = model.parent();
         body = above ? above->localToWorldMatrix() * local : local;
+        _onBody.assign(1, {&model, body});
     }
     for (Outline& outline : _outlines) {
         outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
         if (outline.isShown) {
-            outline.toWorld = isOnBody ? outline.part->localToWorldMatrix() : OnBody(*outline.part, body);
+            outline.toWorld = isOnBody ? outline.part->localToWorldMatrix() : OnBody(*outline.part);
         }
     }
     return body[3];
 }
 
-Mat4 ModelClearance::OnBody(const Transform& part, const Mat4& body) const {
-    if (&part == &transform()) {
-        return body;
+Mat4 ModelClearance::OnBody(const Transform& part) {
+    const auto known = std::ranges::find(_onBody, &part, &std::pair<const Transform*, Mat4>::first);
+    if (known != _onBody.end()) {
+        return known->second;
     }
-    return OnBody(*part.parent(), body) * Compose(part.localPosition(), part.localRotation(), part.localScale());
+    const Mat4 toWorld =
+        OnBody(*part.parent()) * Compose(part.localPosition(), part.localRotation(), part.localScale());
+    _onBody.emplace_back(&part, toWorld);
+    return toWorld;
 }
 
 void ModelClearance::FindOutlines() {
     _isOutlined = true;
     _walls = {.layers = Layers::Mask({"Default"}), .hitsTriggers = false};
     _surroundings.Reserve(kWallsNear);
+    std::size_t nodes = 0;
     sceneObject().Walk(false, [&](const SceneObject& node) {
+        ++nodes;
         if (const auto filter = node.GetComponent<MeshFilter>();
             filter && filter->mesh && !filter->mesh->vertices.empty()) {
             std::vector<Vec3> points = Extremes(filter->mesh->vertices);
@@ -203,6 +210,7 @@ void ModelClearance::FindOutlines() {
             _outlines.push_back({node.transform(), std::move(points), middle, (high - low) / 2.0f, radius});
         }
     });
+    _onBody.reserve(nodes); // So that frames allocate nothing.
 }
 
 float ModelClearance::ReachBound(Vec3 centre) {

@@ -6,6 +6,7 @@
 #include "game/Prelude.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 /// Keeps a figure's model out of walls. A big head, and a lean when running, reach past the capsule that stops the
@@ -39,8 +40,9 @@ private:
     /// Finds where the shown parts lie this frame with the model on the body, whether or not it stands back; gives the
     /// figure's centre.
     Vec3 PlaceParts();
-    /// A part's world matrix with the model's on the body, worked out as the transforms work out their own.
-    Mat4 OnBody(const Transform& part, const Mat4& body) const;
+    /// A part's world matrix with the model on the body, worked out as the transforms work out their own, and kept for
+    /// the parts below it.
+    Mat4 OnBody(const Transform& part);
     /// A length that the pose reaches no farther than along the ground from the figure's centre, found cheaply.
     float ReachBound(Vec3 centre);
     /// How far the pose reaches from the figure's centre, in each direction around it; gives the farthest.
@@ -50,6 +52,8 @@ private:
 
     std::vector<Outline> _outlines;
     bool _isOutlined = false; ///< The parts have been looked for; a model without meshes has none.
+    /// This frame, the world matrices on the body of the nodes worked out so far, while the model stands back.
+    std::vector<std::pair<const Transform*, Mat4>> _onBody;
     std::array<float, kDirections> _reach{};
     QueryFilter _walls;
     Surroundings _surroundings; ///< The walls near the rays.
