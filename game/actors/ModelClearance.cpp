@@ -42,7 +42,7 @@ const std::array<Vec3, kDirections>& Directions() {
 
 /// The sectors whose points can reach farthest along a direction: those within a right angle of it, in their order.
 /// A point of any other sector lies more than a right angle away, and reaches less far than the direction's own
-/// sector, whose farthest point lies along it or, where the sector is empty, at the centre.
+/// sector, whose farthest point lies within half a sector of it or, where the sector is empty, at the centre.
 constexpr int kSectorsAside = kDirections / 4;
 using Window = std::array<int, 2 * kSectorsAside + 1>;
 const std::array<Window, kDirections>& Windows() {
@@ -128,11 +128,10 @@ Vec3 Place(const Mat4& toWorld, Vec3 point) {
 } // namespace
 
 void ModelClearance::LateUpdate() {
-    if (_outlines.empty()) {
+    if (!_isOutlined) {
         FindOutlines();
     }
-    transform().localPosition(Vec3(0));
-    const Vec3 centre = transform().position();
+    const Vec3 centre = PlaceParts();
     // Where no ray as long as the pose could reach would find a wall, the reach is not measured.
     const Vec3 probe = centre + kUp * kProbeHeight;
     const float bound = ReachBound(centre);
@@ -140,6 +139,7 @@ void ModelClearance::LateUpdate() {
     if (std::ranges::all_of(Directions(), [&](const Vec3& direction) {
             return _surroundings.LineEntryBound(probe, probe + direction * (bound + kMargin)) >= 1;
         })) {
+        transform().localPosition(Vec3(0));
         return;
     }
     const float farthest = MeasureReach(centre);
@@ -151,15 +151,50 @@ void ModelClearance::LateUpdate() {
         }
         offset += way;
     }
-    if (offset != Vec3(0)) { // Else the model stays exactly on the body, without the rounding of a place set again.
+    if (offset != Vec3(0)) {
         transform().position(centre + offset);
+    } else { // The model stays exactly on the body, without the rounding of a place set again.
+        transform().localPosition(Vec3(0));
     }
 }
 
+Vec3 ModelClearance::PlaceParts() {
+    const Transform& model = transform();
+    const bool isOnBody = model.localPosition() == Vec3(0);
+    Mat4 body = model.localToWorldMatrix();
+    if (!isOnBody) {
+        const Mat4 local = Compose(Vec3(0), model.localRotation(), model.localScale());
+        const Ref<Transform> above = model.parent();
+        body = above ? above->localToWorldMatrix() * local : local;
+        _onBody.assign(1, {&model, body});
+    }
+    for (Outline& outline : _outlines) {
+        outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
+        if (outline.isShown) {
+            outline.toWorld = isOnBody ? outline.part->localToWorldMatrix() : OnBody(*outline.part);
+        }
+    }
+    return body[3];
+}
+
+Mat4 ModelClearance::OnBody(const Transform& part) {
+    const auto known = std::ranges::find(_onBody, &part, &std::pair<const Transform*, Mat4>::first);
+    if (known != _onBody.end()) {
+        return known->second;
+    }
+    const Mat4 toWorld =
+        OnBody(*part.parent()) * Compose(part.localPosition(), part.localRotation(), part.localScale());
+    _onBody.emplace_back(&part, toWorld);
+    return toWorld;
+}
+
 void ModelClearance::FindOutlines() {
+    _isOutlined = true;
     _walls = {.layers = Layers::Mask({"Default"}), .hitsTriggers = false};
     _surroundings.Reserve(kWallsNear);
+    std::size_t nodes = 0;
     sceneObject().Walk(false, [&](const SceneObject& node) {
+        ++nodes;
         if (const auto filter = node.GetComponent<MeshFilter>();
             filter && filter->mesh && !filter->mesh->vertices.empty()) {
             std::vector<Vec3> points = Extremes(filter->mesh->vertices);
@@ -175,6 +210,7 @@ void ModelClearance::FindOutlines() {
             _outlines.push_back({node.transform(), std::move(points), middle, (high - low) / 2.0f, radius});
         }
     });
+    _onBody.reserve(nodes); // So that frames allocate nothing.
 }
 
 float ModelClearance::ReachBound(Vec3 centre) {
@@ -182,11 +218,10 @@ float ModelClearance::ReachBound(Vec3 centre) {
     // of the sum of its squared columns.
     float bound = 0;
     for (Outline& outline : _outlines) {
-        outline.isShown = outline.part && outline.part->sceneObject().activeInHierarchy();
         if (!outline.isShown) {
             continue;
         }
-        const Mat4& toWorld = outline.part->localToWorldMatrix();
+        const Mat4& toWorld = outline.toWorld;
         const float stretch =
             std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) + glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
                       glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
@@ -212,7 +247,7 @@ float ModelClearance::MeasureReach(Vec3 centre) {
         if (!outline.isShown || outline.isOnFloor) {
             continue;
         }
-        const Mat4& toWorld = outline.part->localToWorldMatrix();
+        const Mat4& toWorld = outline.toWorld;
         for (const Vec3& point : outline.points) {
             const Vec3 offset = Place(toWorld, point) - centre;
             if (offset.y > kFloorDecals) {

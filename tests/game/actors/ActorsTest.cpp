@@ -1,6 +1,7 @@
 #include "engine/render/solid/Camera.h"
 #include "engine/render/solid/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/actors/ModelClearance.h"
 #include "game/state/GameConfig.h"
 #include "game/state/LevelRules.h"
 #include "tests/game/MatchTest.h"
@@ -74,6 +75,33 @@ TEST_F(ActorsTest, AModelThatGrowsAtOnceBesideAWallStillKeepsOutOfIt) {
     player().transform().GetChild(0)->localScale(Vec3(2.5f));
     RunFrames();
     EXPECT_LE(DepthIn(player(), *wall), 0);
+}
+
+TEST_F(ActorsTest, AModelWithoutMeshesLooksForThemOnlyInItsFirstFrame) {
+    // A model found without meshes does not look for them again in every frame, so a part that it gets later is not
+    // kept out of the wall; one that has the part from its first frame stands back from it.
+    StartMatch(GameStatus::Hide);
+    AddWall({7.1f, 0.45f, 2}, {1, 0.9f, 12});
+    const auto addModel = [&](float z) {
+        const Ref<SceneObject> figure = SceneObject::Create("Figure", map->transform());
+        figure->transform().position({6, 0, z});
+        return SceneObject::Create("Model", figure->transform());
+    };
+    const auto addPart = [](const SceneObject& model) { // Reaches 0.4 m into the wall.
+        const auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-0.2f, 0.3f, -0.2f}, {1, 0.8f, 0.2f}};
+        SceneObject::Create("Part", model.transform())->AddComponent<MeshFilter>()->mesh = mesh;
+    };
+    const Ref<SceneObject> whole = addModel(4);
+    const Ref<SceneObject> bare = addModel(-1);
+    addPart(*whole);
+    whole->AddComponent<ModelClearance>();
+    bare->AddComponent<ModelClearance>();
+    RunFrames();
+    addPart(*bare);
+    RunFrames(3);
+    EXPECT_LT(whole->transform().localPosition().x, -0.4f);
+    EXPECT_EQ(glm::length(bare->transform().localPosition()), 0);
 }
 
 TEST_F(ActorsTest, AStarAShieldAndAReviveEachProtectForTheirTime) {

@@ -15,7 +15,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Playtest {
 
@@ -25,33 +28,80 @@ namespace {
 
 constexpr float kTolerance = 0.001f;
 
-// The watch measures with geometry of its own, not the sensor's, so that it shares no fault with what it watches.
+// The watch judges with a method of its own, not the sensor's, so that a fault in one is not hidden by the same fault
+// in the other: a point lies in a triangle by its barycentric coordinates, and an edge meets a circle where the
+// quadratic of its line has a root.
+
+using Triangle = std::array<Vec2, 3>;
 
 Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
-    const Vec2 way = end - start;
-    const float length = glm::dot(way, way);
-    const float along = length > 0 ? std::clamp(glm::dot(point - start, way) / length, 0.0f, 1.0f) : 0;
-    return glm::distance(point, start + way * along);
-}
-
-/// Zero inside the triangle.
-float DistanceToTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
-    const float ab = Cross(b - a, point - a);
-    const float bc = Cross(c - b, point - b);
-    const float ca = Cross(a - c, point - c);
-    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
-        return 0;
+/// Whether the point's barycentric coordinates in the triangle are none below 0; never for a triangle without area.
+bool IsInside(Vec2 point, const Triangle& corners) {
+    const Vec2 u = corners[1] - corners[0];
+    const Vec2 v = corners[2] - corners[0];
+    const Vec2 w = point - corners[0];
+    const float determinant = u.x * v.y - v.x * u.y;
+    if (determinant == 0) {
+        return false;
     }
-    return std::min({DistanceToSegment(point, a, b), DistanceToSegment(point, b, c), DistanceToSegment(point, c, a)});
+    const float s = (w.x * v.y - v.x * w.y) / determinant;
+    const float t = (u.x * w.y - w.x * u.y) / determinant;
+    return s >= 0 && t >= 0 && s + t <= 1;
 }
 
-/// Seen from above, how far a point lies from every sight mesh of the match as it is drawn; zero inside one.
-float DistanceToDrawnSight(const Transform& map, Vec2 point) {
-    float nearest = std::numeric_limits<float>::infinity();
+/// Whether the segment has a point within `radius` of the centre: an end does, or the segment enters the circle.
+bool EdgeMeets(Vec2 start, Vec2 end, Vec2 centre, float radius) {
+    const Vec2 from = start - centre;
+    const Vec2 way = end - start;
+    const float squared = radius * radius;
+    if (glm::dot(from, from) <= squared || glm::dot(end - centre, end - centre) <= squared) {
+        return true;
+    }
+    // With both ends outside, the segment enters where the smaller root of |from + t way|² = radius² lies in 0..1.
+    const float a = glm::dot(way, way);
+    const float halfB = glm::dot(from, way);
+    const float discriminant = halfB * halfB - a * (glm::dot(from, from) - squared);
+    if (a == 0 || discriminant < 0) {
+        return false;
+    }
+    const float entry = (-halfB - std::sqrt(discriminant)) / a;
+    return entry >= 0 && entry <= 1;
+}
+
+/// Whether a disc seen from above meets any of the triangles.
+bool Meets(const std::vector<Triangle>& sight, Vec2 centre, float radius) {
+    return std::ranges::any_of(sight, [&](const Triangle& corners) {
+        return IsInside(centre, corners) || EdgeMeets(corners[0], corners[1], centre, radius) ||
+               EdgeMeets(corners[1], corners[2], centre, radius) || EdgeMeets(corners[2], corners[0], centre, radius);
+    });
+}
+
+/// How much wider than `radius` a disc must be to meet the sight, found by halving; infinite where none is drawn.
+float Gap(const std::vector<Triangle>& sight, Vec2 centre, float radius) {
+    constexpr float kFarthest = 1000;
+    float far = 1;
+    while (!Meets(sight, centre, radius + far)) {
+        far *= 2;
+        if (far > kFarthest) {
+            return std::numeric_limits<float>::infinity();
+        }
+    }
+    float near = 0;
+    while (far - near > kTolerance / 10) {
+        const float middle = (near + far) / 2;
+        if (Meets(sight, centre, radius + middle)) {
+            far = middle;
+        } else {
+            near = middle;
+        }
+    }
+    return far;
+}
+
+/// Seen from above, the triangles of every sight mesh of the match as it is drawn.
+std::vector<Triangle> DrawnSight(const Transform& map) {
+    std::vector<Triangle> sight;
     for (const auto& view : map.sceneObject().GetComponentsInChildren<Game::SightMesh>()) {
         const MeshFilter& filter = *view->_meshFilter;
         const auto renderer = filter.GetComponent<MeshRenderer>();
@@ -62,10 +112,10 @@ float DistanceToDrawnSight(const Transform& map, Vec2 point) {
         const Mat4& toWorld = filter.transform().localToWorldMatrix();
         const auto corner = [&](std::size_t k) { return Flat(toWorld * Vec4(mesh.vertices[mesh.triangles[k]], 1)); };
         for (std::size_t k = 0; k + 2 < mesh.triangles.size(); k += 3) {
-            nearest = std::min(nearest, DistanceToTriangle(point, corner(k), corner(k + 1), corner(k + 2)));
+            sight.push_back({corner(k), corner(k + 1), corner(k + 2)});
         }
     }
-    return nearest;
+    return sight;
 }
 
 bool IsCaught(const Figure& figure) {
@@ -96,12 +146,12 @@ void CatchWatch::Check() {
             continue;
         }
         const Vec3 place = wasShown ? model.position() : figure.transform().position();
-        const float gap =
-            DistanceToDrawnSight(map.transform(), Flat(place)) - figure.GetComponent<CapsuleCollider>()->radius();
-        if (gap > kTolerance) {
+        const float radius = figure.GetComponent<CapsuleCollider>()->radius();
+        const std::vector<Triangle> sight = DrawnSight(map.transform());
+        if (!Meets(sight, Flat(place), radius + kTolerance)) {
             throw Error(
                 fmt::format("{} was caught {:.3f} m clear of the drawn sight, at ({:.2f}, {:.2f}) after {:.2f} s",
-                            figure.name(), gap, place.x, place.z, Time::time()));
+                            figure.name(), Gap(sight, Flat(place), radius), place.x, place.z, Time::time()));
         }
     }
 }
