@@ -2,7 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -26,6 +28,12 @@ bool Approximately(float a, float b) {
     const float rounding = 1e-6f * std::max(std::abs(a), std::abs(b));
     return std::abs(a - b) < std::max(rounding, 8 * std::numeric_limits<float>::denorm_min());
 }
+
+bool IsSameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool IsSameBits(Vec3 a, Vec3 b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y) && IsSameBits(a.z, b.z); }
+
+bool IsSameBits(Quat a, Quat b) { return IsSameBits(a.w, b.w) && IsSameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z)); }
 
 Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
 

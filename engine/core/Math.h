@@ -50,6 +50,9 @@ constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 template <class T> constexpr T Lerp(const T& from, const T& to, float t) { return from + (to - from) * Clamp01(t); }
 
 bool Approximately(float a, float b); ///< Equal but for rounding.
+bool IsSameBits(float a, float b);    ///< Equal to the bit, which tells 0 from -0.
+bool IsSameBits(Vec3 a, Vec3 b);      ///< Equal to the bit, which tells 0 from -0.
+bool IsSameBits(Quat a, Quat b);      ///< Equal to the bit, which tells 0 from -0.
 Vec2 Normalized(Vec2 v);              ///< Unit length, or zero when shorter than 1e-5.
 Vec3 Normalized(Vec3 v);              ///< Unit length, or zero when shorter than 1e-5.
 float Angle(Vec3 a, Vec3 b);          ///< The unsigned angle between two directions; 0 when either is zero.

@@ -63,7 +63,7 @@ void Surroundings::Find(Vec3 center, Vec3 halfExtents, QueryFilter filter) {
         const Vec3 reach = other->solid.reach();
         const Vec3 min = other->solid.center - reach;
         const Vec3 max = other->solid.center + reach;
-        _found.push_back({other->solid, min, max, min - kEntryOutside, max + kEntryOutside});
+        _found.push_back({other->collider, other->solid, min, max, min - kEntryOutside, max + kEntryOutside});
     }
     _center = center;
     _halfExtents = halfExtents;
@@ -71,6 +71,16 @@ void Surroundings::Find(Vec3 center, Vec3 halfExtents, QueryFilter filter) {
 
 bool Surroundings::Holds(Vec3 center, Vec3 halfExtents) const {
     return glm::all(glm::lessThanEqual(glm::abs(center - _center) + halfExtents, _halfExtents));
+}
+
+bool Surroundings::Matches(const Surroundings& other) const {
+    return std::ranges::equal(_found, other._found, [](const Placed& one, const Placed& another) {
+        const Solid& a = one.solid;
+        const Solid& b = another.solid;
+        return one.collider == another.collider && IsSameBits(a.center, b.center) &&
+               IsSameBits(a.rotation, b.rotation) && IsSameBits(a.halfExtents, b.halfExtents) &&
+               IsSameBits(a.radius, b.radius);
+    });
 }
 
 float Surroundings::LineEntryBound(Vec3 from, Vec3 to) const {
@@ -101,6 +111,32 @@ std::optional<float> Surroundings::RayDistance(Vec3 origin, Vec3 direction, floa
         }
         if (const auto share = EntryInto(from, to, placed.solid); share && (!nearest || *share * length < *nearest)) {
             nearest = *share * length;
+        }
+    }
+    return nearest;
+}
+
+std::optional<RaycastHit> Surroundings::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+    return Linecast(origin, origin + Normalized(direction) * maxDistance);
+}
+
+std::optional<RaycastHit> Surroundings::Linecast(Vec3 from, Vec3 to) const {
+    // The colliders are those that the world's search finds along the line, in its order, so that of two hit equally
+    // near the same one counts. One that the line can't enter before the end, or nearer, is not tested.
+    const float length = glm::distance(from, to);
+    const BoundsLine line(from, to);
+    std::optional<RaycastHit> nearest;
+    for (const Placed& placed : _found) {
+        if (!line.Meets(placed.min, placed.max)) {
+            continue;
+        }
+        if (const float bound = EntryBound(from, to, placed.solid);
+            bound > 1 || (nearest && bound * length >= nearest->distance)) {
+            continue;
+        }
+        if (const auto share = EntryInto(from, to, placed.solid);
+            share && (!nearest || *share * length < nearest->distance)) {
+            nearest = {placed.collider, Lerp(from, to, *share), *share * length};
         }
     }
     return nearest;

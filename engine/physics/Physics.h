@@ -4,6 +4,7 @@
 #include "engine/physics/Solid.h"
 #include "engine/scene/Layers.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,11 +37,22 @@ bool CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, QueryFilter filter =
 /// stay inside it: each is answered as Raycast answers it, without a search of the world.
 class Surroundings {
 public:
+    /// Room to leave about the rays or lines in the box, so that rounding never leaves out a collider that one meets.
+    static constexpr float kSlack = 1e-3f;
+
     /// Looks again; the room made for the colliders is kept.
     void Find(Vec3 center, Vec3 halfExtents, QueryFilter filter = {});
     /// Whether the box last searched holds this one.
     bool Holds(Vec3 center, Vec3 halfExtents) const;
     bool empty() const { return _found.empty(); }
+    /// Whether a collider of that kind was found.
+    template <class Kind> bool Includes() const {
+        return std::ranges::any_of(
+            _found, [](const Placed& placed) { return dynamic_cast<const Kind*>(placed.collider) != nullptr; });
+    }
+    /// Whether both searches found the same colliders in the same order, placed alike to the bit, so that a ray gets
+    /// the same answer from either.
+    bool Matches(const Surroundings& other) const;
     /// Makes room for so many colliders, so that finding no more allocates nothing.
     void Reserve(std::size_t count) { _found.reserve(count); }
 
@@ -50,9 +62,14 @@ public:
     /// A share of the line from inside the box before which a ray along it hits nothing; more than one where it hits
     /// nothing at all. Cheaper than a ray.
     float LineEntryBound(Vec3 from, Vec3 to) const;
+    /// What Raycast and Linecast, with the filter of the search, would hit along a ray or a line inside the box: the
+    /// same collider, point and distance to the bit.
+    std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
+    std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to) const;
 
 private:
     struct Placed {
+        Collider* collider;
         Solid solid;
         Vec3 min; ///< Its upright bounds.
         Vec3 max;

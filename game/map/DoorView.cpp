@@ -16,6 +16,12 @@ namespace Game {
 
 using Utilities::MathUtil;
 
+namespace {
+
+constexpr std::size_t kNearReserved = 8; // Room made at the start, so that steps allocate nothing.
+
+} // namespace
+
 REFLECT(DoorView, Component, _box, _angleOffset, _lerpFactor, _speedFading, _speed, _angle, _startAngle)
 
 float DoorView::DirectionPointByTheLine(Vec3 point, Vec3 start, Vec3 end) {
@@ -25,22 +31,41 @@ float DoorView::DirectionPointByTheLine(Vec3 point, Vec3 start, Vec3 end) {
 void DoorView::OnCreate() {
     _startAngle = transform().eulerAngles().y;
     _layerMask = Utils::LayerUtils::GetDoorsLayerMask();
+    _surroundings.Reserve(kNearReserved);
+    _castAmong.Reserve(kNearReserved);
 }
 
 void DoorView::FixedUpdate() {
     const Vec3 half = kRight * _box->size().x / 2.0f;
     const Vec3 hinge = transform().TransformPoint(_box->center() - half);
     const Vec3 tip = transform().TransformPoint(_box->center() + half);
-    const QueryFilter filter{.layers = _layerMask, .hitsTriggers = false};
-    auto hit = Physics::Linecast(hinge, tip, filter);
-    if (!hit) {
-        hit = Physics::Linecast(tip, hinge, filter);
-    }
-    if (hit && hit->collider.As<CapsuleCollider>()) {
-        GiveWay(*hit->collider, hinge, tip);
+    if (const Ref<Collider> pusher = FindPusher(hinge, tip)) {
+        GiveWay(*pusher, hinge, tip);
     } else if ((_speed != 0 || _offRest) && !IsHeld(hinge)) {
         SwingBack();
     }
+}
+
+Ref<Collider> DoorView::FindPusher(Vec3 hinge, Vec3 tip) {
+    // Only a capsule pushes, so the lines are cast only while one stands near them, and only when they, or what stands
+    // near them, have moved since they were last cast: the answer would be the same.
+    _surroundings.Find((hinge + tip) / 2.0f, glm::abs(tip - hinge) / 2.0f + Surroundings::kSlack,
+                       {.layers = _layerMask, .hitsTriggers = false});
+    if (!_surroundings.Includes<CapsuleCollider>()) {
+        return nullptr;
+    }
+    if (_castPusher && IsSameBits(_castLine[0], hinge) && IsSameBits(_castLine[1], tip) &&
+        _surroundings.Matches(_castAmong)) {
+        return _castPusher;
+    }
+    auto hit = _surroundings.Linecast(hinge, tip);
+    if (!hit) {
+        hit = _surroundings.Linecast(tip, hinge);
+    }
+    std::swap(_surroundings, _castAmong);
+    _castLine = {hinge, tip};
+    _castPusher = hit && hit->collider.As<CapsuleCollider>() ? hit->collider : nullptr;
+    return _castPusher;
 }
 
 void DoorView::GiveWay(Collider& pusher, Vec3 hinge, Vec3 tip) {

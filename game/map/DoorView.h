@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "game/Prelude.h"
+
+#include <array>
 
 namespace Game {
 
@@ -25,6 +28,8 @@ private:
     void OnCreate() override;
     void FixedUpdate() override;
 
+    /// The figure, or whatever else is a capsule, that stands first across the leaf.
+    Ref<Collider> FindPusher(Vec3 hinge, Vec3 tip);
     void GiveWay(Collider& pusher, Vec3 hinge, Vec3 tip);
     bool IsHeld(Vec3 hinge) const;
     void SwingBack();
@@ -35,6 +40,11 @@ private:
     float _startAngle = 0;
     Ref<Transform> _lastDetectedCollisionTarget;
     LayerMask _layerMask = 0;
+    Surroundings _surroundings; ///< What stands near the leaf this step.
+    // What stood near the leaf, where the leaf stood and what pushed it, when its lines were last cast.
+    Surroundings _castAmong;
+    std::array<Vec3, 2> _castLine{};
+    Ref<Collider> _castPusher;
 
     REFLECTED
 };

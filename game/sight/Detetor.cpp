@@ -13,6 +13,12 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr std::size_t kNearReserved = 32; // Room made at the start, so that frames allocate nothing.
+
+} // namespace
+
 REFLECT(Detetor, Component, ShowLOS, FOVMesh, meshMode, Points, FOVAngle, FOVRadius, SightRange, DetectionTags,
         IsTargetInFOV)
 
@@ -27,6 +33,7 @@ void Detetor::Init() {
 void Detetor::OnCreate() {
     Init();
     _sphere = GetComponent<SphereCollider>();
+    _surroundings.Reserve(kNearReserved);
     _sphere->radius(SightRange);
     _picture = GetComponentInChildren<Game::SightMesh>(true);
 }
@@ -48,9 +55,11 @@ void Detetor::GenLOSMesh() {
     case MeshMode::圆形: GetCircle(); break;
     case MeshMode::圆锥: GetCircularCone(); break;
     }
+    const Vec3 origin = transform().position();
+    FindSurroundings(origin);
     _fan.assign(1, Vec3(0));
     for (const Vec3& direction : itemList) {
-        _fan.push_back(Look(direction));
+        _fan.push_back(Look(origin, direction));
     }
     if (ShowLOS) {
         DrawLos(_fan);
@@ -92,9 +101,19 @@ const std::vector<Vec3>& Detetor::GetCircularCone() {
     return itemList;
 }
 
-Vec3 Detetor::Look(Vec3 direction) {
-    const Vec3 origin = transform().position();
-    const auto hit = Physics::Raycast(origin, direction, SightRange);
+void Detetor::FindSurroundings(Vec3 origin) {
+    Vec3 low = origin;
+    Vec3 high = origin;
+    for (const Vec3& direction : itemList) {
+        const Vec3 end = origin + Normalized(direction) * SightRange; // Where the ray's line ends.
+        low = glm::min(low, end);
+        high = glm::max(high, end);
+    }
+    _surroundings.Find((low + high) / 2.0f, (high - low) / 2.0f + Surroundings::kSlack);
+}
+
+Vec3 Detetor::Look(Vec3 origin, Vec3 direction) {
+    const auto hit = _surroundings.Raycast(origin, direction, SightRange);
     if (!hit) {
         return Normalized(direction) * SightRange;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/solid/MeshRenderer.h"
 #include "game/Prelude.h"
 
@@ -47,8 +48,10 @@ private:
     void OnDisable() override;
     void Update() override { GenLOSMesh(); }
 
+    /// Finds what stands near the rays of this frame, which all leave from one point.
+    void FindSurroundings(Vec3 origin);
     /// Casts one ray and gives the offset at which it ends.
-    Vec3 Look(Vec3 direction);
+    Vec3 Look(Vec3 origin, Vec3 direction);
     /// Hands this frame's sightings to `CallBack` after the drawing, when the picture and the figures stand where they
     /// were drawn.
     Routine JudgeSightings();
@@ -61,6 +64,7 @@ private:
 
     std::vector<Vec3> itemList;
     std::vector<Vec3> _fan;
+    Surroundings _surroundings; ///< What stands near this frame's rays.
     Ref<SphereCollider> _sphere;
     Ref<Game::SightMesh> _picture;          ///< None for a sensor that nothing draws; it catches whatever its rays hit.
     std::vector<Ref<SceneObject>> _sighted; // Since the last drawing, once for each tag that it matched.

@@ -12,6 +12,8 @@ namespace Game {
 
 namespace {
 
+constexpr std::size_t kNearReserved = 32; // Room made at the start, so that frames allocate nothing.
+
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
@@ -73,6 +75,7 @@ void SightMesh::OnEnable() {
         _victimLayerMask = Utils::LayerUtils::GetVictimLayerMask();
         _isEven = Random::value() > 0.5f;
         _meshFilter->mesh = _mesh = std::make_shared<Mesh>();
+        _surroundings.Reserve(kNearReserved);
     }
     _vertices.assign(1, Vec3(0));
     AppendRim(_vertices);
@@ -97,9 +100,18 @@ void SightMesh::LateUpdate() {
 }
 
 bool SightMesh::Measure() {
+    // The lines all leave from one point, so what stands near them is found once.
+    const Vec3 origin = transform().position();
+    Vec3 low = origin;
+    Vec3 high = origin;
+    for (std::size_t k = 1; k < _vertices.size(); ++k) {
+        low = glm::min(low, Convert(_vertices[k]));
+        high = glm::max(high, Convert(_vertices[k]));
+    }
+    _surroundings.Find((low + high) / 2.0f, (high - low) / 2.0f + Surroundings::kSlack, {_layerMask});
     bool hasChanged = false;
     for (std::size_t k = 1; k < _vertices.size(); ++k) {
-        const auto hit = Physics::Linecast(transform().position(), Convert(_vertices[k]), {_layerMask});
+        const auto hit = _surroundings.Linecast(origin, Convert(_vertices[k]));
         const float distance = hit ? hit->distance : 0;
         if (!Approximately(distance, _linecastDistances[k])) {
             _linecastDistances[k] = distance;

@@ -46,6 +46,7 @@ private:
     std::shared_ptr<Mesh> _mesh;
     LayerMask _layerMask = 0;
     LayerMask _victimLayerMask = 0;
+    Surroundings _surroundings; ///< What stands near the lines of the last measure.
 
     REFLECTED
 };

@@ -163,6 +163,70 @@ TEST_F(PhysicsTest, RaysAmongTheSurroundingsHitWhereRaycastHits) {
     }
 }
 
+TEST_F(PhysicsTest, RaysAndLinesAmongTheSurroundingsHitWhatTheWorldHits) {
+    // The same collider, point and distance, to the bit: also of two that stand in the same place, which a ray hits
+    // equally near, and never one that the search leaves out.
+    RandomSource random(5);
+    ScatterSolids(random);
+    for (int index = 0; index < 4; ++index) {
+        const auto twin = Place<BoxCollider>("Twin", {random.Range(-1.5f, 1.5f), 0, random.Range(-1.5f, 1.5f)});
+        twin->size({random.Range(0.3f, 1.0f), 1, random.Range(0.3f, 1.0f)});
+        Place<BoxCollider>("Twin", twin->transform().position())->size(twin->size());
+    }
+    Place<SphereCollider>("Trigger", {0.5f, 0, 0.5f})->isTrigger = true;
+    Place<SphereCollider>("Unseen", {-0.5f, 0, -0.5f})->sceneObject().layer(Layers::kIgnoreRaycast);
+    const QueryFilter solidOnly{.hitsTriggers = false};
+    Surroundings all;
+    all.Find(Vec3(0), Vec3(3));
+    Surroundings solid;
+    solid.Find(Vec3(0), Vec3(3), solidOnly);
+    const auto same = [](const std::optional<RaycastHit>& world, const std::optional<RaycastHit>& near) {
+        return world.has_value() == near.has_value() &&
+               (!world || (world->collider == near->collider && world->point == near->point &&
+                           world->distance == near->distance));
+    };
+    int twinHits = 0;
+    for (int ray = 0; ray < 4000; ++ray) {
+        const Ray line = AnyRay(random);
+        const auto hit = Physics::Raycast(line.origin, line.direction, line.length);
+        ASSERT_TRUE(same(hit, all.Raycast(line.origin, line.direction, line.length))) << ray;
+        twinHits += hit && hit->collider->name() == "Twin" ? 1 : 0;
+        const Vec3 end = line.origin + line.direction * line.length * 2.0f;
+        ASSERT_TRUE(same(Physics::Linecast(end, line.origin, solidOnly), solid.Linecast(end, line.origin))) << ray;
+    }
+    EXPECT_GT(twinHits, 50);
+}
+
+TEST_F(PhysicsTest, SurroundingsMatchOnlyWhileTheSameCollidersStandAlike) {
+    struct Case {
+        std::string_view change;
+        std::function<void(BoxCollider& box)> run;
+        bool isAlike;
+    };
+    const Case cases[] = {
+        {"none", [](BoxCollider&) {}, true},
+        {"moved by a hair",
+         [](BoxCollider& box) { box.transform().position(box.transform().position() + Vec3(0, 0, 1e-6f)); }, false},
+        {"turned", [](BoxCollider& box) { box.transform().eulerAngles({0, 1, 0}); }, false},
+        {"grown", [](BoxCollider& box) { box.size({1, 1, 1.01f}); }, false},
+        {"disabled", [](BoxCollider& box) { box.enabled(false); }, false},
+        {"joined", [](BoxCollider& box) { Place<SphereCollider>("Ball", box.transform().position()); }, false},
+    };
+    float x = 0;
+    for (const Case& test : cases) {
+        x += 20; // Each case far from the others.
+        const auto box = Place<BoxCollider>("Box", {x, 0, 0});
+        const auto far = Place<SphereCollider>("Far", {x, 0, 5});
+        Surroundings before;
+        before.Find({x, 0, 0}, Vec3(1));
+        test.run(*box);
+        far->transform().position({x, 0, 6}); // Moves, but not within the box.
+        Surroundings after;
+        after.Find({x, 0, 0}, Vec3(1));
+        EXPECT_EQ(after.Matches(before), test.isAlike) << test.change;
+    }
+}
+
 TEST_F(PhysicsTest, AQueryFindsAColliderWhereverAMoveHasTakenIt) {
     // A box with a small sphere on it stands at the origin, under a middle node at (-5, 0, 0) under a top one.
     struct Case {

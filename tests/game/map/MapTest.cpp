@@ -83,6 +83,35 @@ TEST_F(MapTest, ADoorThatKeepsNoSwingIsBackAtRestRightAfterItsRelease) {
     EXPECT_LT(Angle(leaf.transform().right(), frame->transform().right()), 0.1f);
 }
 
+TEST_F(MapTest, ADoorHeldOpenByThePostAtItsHingeGivesWayToAPlayerWhoComesNear) {
+    // The post is a capsule, as a figure is, and its surface touches the hinge: the line from the tip back to the
+    // hinge enters it, so it holds the door open. While nothing moves near, the door stays where it is; the player who
+    // steps across the leaf pushes it, and makes a noise.
+    StartMatch(GameStatus::Hide);
+    int noises = 0;
+    qv::events().On(LocalKey::Event::GetCoin, [&](TEventArgs&) { ++noises; });
+    const auto frame = SceneObject::Create("Frame", map->transform());
+    frame->transform().position({6, 0, 6});
+    const auto door = Resources::Get().Require<Template>("prefab/map/Door")->Instantiate(frame->transform());
+    const Transform& leaf = door->GetComponentInChildren<Game::DoorView>()->transform();
+    const auto post = SceneObject::Create("Post", frame->transform())->AddComponent<CapsuleCollider>();
+    post->transform().localPosition({-0.8f - 0.36f, 0, 0});
+    post->center({0, 0.5f, 0});
+    post->radius(0.36f);
+    post->height(1.92f);
+    RunFrames(5);
+    const Quat held = leaf.rotation();
+    ASSERT_GT(Angle(leaf.right(), frame->transform().right()), 20.0f);
+    RunFrames(20);
+    ASSERT_EQ(leaf.rotation(), held);
+    ASSERT_EQ(noises, 0);
+
+    Move(player(), leaf.TransformPoint({1.2f, 0, 0}));
+    RunFrames(2);
+    EXPECT_GT(noises, 0);
+    StopEngine(); // While `noises` is alive.
+}
+
 TEST_F(MapTest, TheSteadyFramesOfABusyMatchAllocateNothing) {
     figuresWalk = true;
     StartMatch(GameStatus::Hide, 100);

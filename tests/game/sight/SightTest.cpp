@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "game/sight/CircleRadarView.h"
 #include "game/sight/Detetor.h"
 #include "game/sight/DrawHalfCycle.h"
@@ -85,6 +86,38 @@ TEST_F(SightTest, TheWedgeIsCutByWallsButNotByPickups) {
     wall->enabled(false);
     RunFrames(2);
     EXPECT_NEAR(Drawn<Game::RadarView>().back().z, reach.wedge.y, 1e-4f);
+}
+
+TEST_F(SightTest, EachRayOfTheFansEndsWhereARayOfTheWorldEnds) {
+    // Walls near, one whose face lies just within the wedge's reach, one at the disc's, and one just beyond the
+    // wedge's: every ray of both fans ends as a ray of the world does, to the bit.
+    constexpr int kLevel = 100;
+    StartMatch(GameStatus::Hide, kLevel);
+    SkipHeadStart();
+    const SightReach reach = ComputerSight(kLevel);
+    constexpr float kWithin = 5e-4f;
+    AddWall({1, 0.5f, 1.5f}, {1, 1, 0.1f});
+    AddWall({0, 0.5f, reach.wedge.y - kWithin + 0.05f}, {0.4f, 1, 0.1f});
+    AddWall({reach.disc - kWithin + 0.05f, 0.5f, 0}, {0.1f, 1, 0.4f});
+    const Vec3 edge = Euler({0, 30, 0}) * kForward * reach.wedge.y;
+    AddWall({edge.x, 0.5f, edge.z + 0.01f + 0.05f}, {0.4f, 1, 0.1f});
+    int hits = 0;
+    for (const auto& sensor : seeker().sceneObject().GetComponentsInChildren<Detetor>()) {
+        sensor->ShowLOS = true;
+        sensor->GenLOSMesh();
+        const std::vector<Vec3> drawn = sensor->FOVMesh->mesh->vertices;
+        const std::vector<Vec3>& directions =
+            sensor->meshMode == Detetor::MeshMode::扇形 ? sensor->GetSectorial() : sensor->GetCircle();
+        ASSERT_EQ(drawn.size(), directions.size() + 1);
+        const Vec3 origin = sensor->transform().position();
+        for (std::size_t k = 0; k < directions.size(); ++k) {
+            const auto hit = Physics::Raycast(origin, directions[k], sensor->SightRange);
+            hits += hit ? 1 : 0;
+            EXPECT_EQ(drawn[k + 1], hit ? hit->point - origin : Normalized(directions[k]) * sensor->SightRange)
+                << sensor->name() << " " << k;
+        }
+    }
+    EXPECT_GE(hits, 4);
 }
 
 TEST_F(SightTest, APooledSeekerDrawsTheReachOfItsNewMatch) {
