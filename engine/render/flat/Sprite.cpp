@@ -65,9 +65,6 @@ Sprite::Sprite(std::string svg) {
     if (!(_size.x >= 1 && _size.y >= 1 && _size.x <= 4096 && _size.y <= 4096)) {
         throw Error("the svg element needs a width and a height from 1 to 4096");
     }
-    // The rasteriser reads less than XML allows (a > in a value loses it the size): a drawing that it cannot read is
-    // refused here, where its file is named, rather than drawn blank.
-    Bitmap::Rasterize(_svg, {1, 1});
 }
 
 Bitmap Sprite::Rasterize(float density) const {

@@ -457,12 +457,15 @@ std::string_view StrictXml::AttributeValue() {
     const char quote = _text[_at++];
     const std::size_t start = _at;
     for (;;) {
-        _at = _text.find_first_of(quote == '"' ? "\"<&" : "'<&", _at);
+        _at = _text.find_first_of(quote == '"' ? "\"<>&" : "'<>&", _at);
         if (_at == std::string_view::npos) {
             Fail("a value is not closed", start - 1);
         }
         if (_text[_at] == '<') {
             Fail("a < stands in a value");
+        }
+        if (_text[_at] == '>') {
+            Fail("a > stands in a value, where the rasteriser would take it for the end of the tag");
         }
         if (_text[_at] == quote) {
             return _text.substr(start, _at++ - start);

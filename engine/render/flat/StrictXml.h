@@ -8,9 +8,9 @@
 namespace Engine {
 
 /// Holds a drawing to the rules of XML 1.0 and of its namespaces, which neither the reader of its root nor the
-/// rasteriser keeps: a file that breaks one is refused rather than drawn as a lenient reader guesses. The text must be
-/// UTF-8, as the rasteriser reads it. The declarations of a document type are passed over unread, so no entity but
-/// XML's own five is known. Walks without recursion, however deep the tree.
+/// rasteriser keeps: a file that breaks one is refused rather than drawn as a lenient reader guesses. As the rasteriser
+/// reads it, the text must also be UTF-8, and no value may hold a > unescaped. The declarations of a document type are
+/// passed over unread, so no entity but XML's own five is known. Walks without recursion, however deep the tree.
 class StrictXml {
 public:
     /// Throws an Error that says the first fault and the byte where it lies.

@@ -178,9 +178,9 @@ TEST_F(PainterTest, FaultyPicturesAreRefused) {
          }) {
         EXPECT_NO_THROW(Sprite{svg}) << svg;
     }
-    // Well formed too, but the rasteriser loses its size: refused with the rest, rather than drawn blank later.
+    // Well formed too, but the rasteriser would lose the size after it: refused with the rest, not drawn blank later.
     EXPECT_THAT([] { Sprite{R"(<svg id="a>b" width="8" height="8"/>)"}; },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("the picture cannot be read")));
+                testing::ThrowsMessage<Error>(testing::HasSubstr("a > stands in a value")));
     // What XML itself names stands, in text, in attributes and in raw sections.
     const Sprite named(R"(<svg width="8" height="8" id="&lt;&#65;&#x42;&amp;&quot;&apos;&gt;">)"
                        R"(<title>&amp; &#x4E2D;</title><style><![CDATA[a & b]]></style></svg>)");
