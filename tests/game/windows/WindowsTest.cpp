@@ -2,6 +2,7 @@
 #include "engine/render/solid/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/text/Text.h"
+#include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/actors/prefab_player.h"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -336,12 +338,40 @@ TEST_F(WindowsTest, ACellWithoutAShopRowStaysLockedAndGivesNothing) {
     EXPECT_THAT(errors, testing::Each(HasSubstr("no row for skin")));
 }
 
+/// A price below nothing, and a skin that would need no video.
+TEST_F(WindowsTest, AShopRowWhosePriceMakesNoSenseIsRefusedAndGivesNothing) {
+    WriteAsset("config/table/tbshop.json", R"([{"id": 0, "gold": 0, "ad": 0, "isAD": 0},
+        {"id": 1, "gold": -300, "ad": 0, "isAD": 0}, {"id": 2, "gold": 0, "ad": 0, "isAD": 1},
+        {"id": 3, "gold": 800, "ad": -1, "isAD": 0}])");
+    StartGame();
+    Open(Window::LayerShop);
+    for (const Ref<SceneObject>& button : Nodes("btn_shopitem")) {
+        if (const int skin = button->GetComponentInParent<prefab_shopItem>()->ID; skin == 1 || skin == 2) {
+            Click(*button);
+            RunFrames(2);
+        }
+    }
+    EXPECT_EQ(qv::pay().GetGold(), 500);
+    EXPECT_FALSE(save().playerSkin().Find(1));
+    EXPECT_FALSE(save().playerSkin().Find(2));
+    EXPECT_EQ(save().playerID(), 0);
+    EXPECT_TRUE(qv::config().tables().TbShop().GetOrDefault(3));
+    const auto errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("tbshop[1].gold = -300 makes no sense: the row is refused")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("tbshop[2].ad = 0 makes no sense")));
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(HasSubstr("tbshop["), HasSubstr("no row for skin"))));
+}
+
 TEST_F(WindowsTest, AMapThatFailsToLoadBringsThePlayerBackToTheMenuWithANotice) {
     std::ifstream shipped(ShippedAssetFolders().front() + "/prefab/map/prefab_map1.prefab.json");
     const std::string map((std::istreambuf_iterator<char>(shipped)), {});
-    // Cut short, of no map, and a map without its slots.
-    for (const std::string& broken :
-         {map.substr(0, map.size() / 2), std::string("{}"), std::string(R"({"components": {"prefab_map": {}}})")}) {
+    // Cut short, of no map, a map without its slots, one beyond a float's reach and one whose numbers are all huge.
+    const std::string far =
+        std::regex_replace(map, std::regex(R"("SeekPos", "position": \[0)"), R"("SeekPos", "position": [1e39)");
+    const std::string huge = std::regex_replace(map, std::regex(R"(-?\b\d+(\.\d+)?\b)"), "2147483648");
+    ASSERT_NE(far, map);
+    for (const std::string& broken : {map.substr(0, map.size() / 2), std::string("{}"),
+                                      std::string(R"({"components": {"prefab_map": {}}})"), far, huge}) {
         WriteAsset("prefab/map/prefab_map1.prefab.json", broken);
         StartGame();
         GameConfig::instance().game_time = 5;
