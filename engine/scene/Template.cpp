@@ -32,9 +32,6 @@ template <class T, class F> void IfGiven(const Json& node, std::string_view key,
     }
 }
 
-/// Beyond this a float keeps less than a hundredth of a unit, so no pose makes sense there.
-constexpr float kFarthest = 100'000;
-
 /// Refuses a pose that lies beyond `kFarthest` on any axis.
 Vec3 Near(Vec3 pose) {
     for (const float number : {pose.x, pose.y, pose.z}) {
