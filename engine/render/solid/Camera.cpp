@@ -19,9 +19,11 @@ REFLECT(Camera, Component, fieldOfView, nearClipPlane, farClipPlane, backgroundC
 void Camera::CheckValues(std::string_view where) {
     using Field = Bound<Camera, float>;
     constexpr float kAny = std::numeric_limits<float>::max();
-    KeepSensible(where, *this, Camera(), Field{"fieldOfView", &Camera::fieldOfView, 1, 179},
-                 Field{"nearClipPlane", &Camera::nearClipPlane, 0.001f, kAny},
-                 Field{"farClipPlane", &Camera::farClipPlane, nearClipPlane, kAny});
+    const Camera defaults;
+    KeepSensible(where, *this, defaults, Field{"fieldOfView", &Camera::fieldOfView, 1, 179},
+                 Field{"nearClipPlane", &Camera::nearClipPlane, 0.001f, kAny});
+    // Beyond the near plane as it now stands.
+    KeepSensible(where, *this, defaults, Field{"farClipPlane", &Camera::farClipPlane, nearClipPlane, kAny});
 }
 
 Frustum::Frustum(const Mat4& viewProjection) {
