@@ -363,16 +363,28 @@ TEST_F(WindowsTest, AShopRowWhosePriceMakesNoSenseIsRefusedAndGivesNothing) {
 }
 
 TEST_F(WindowsTest, AMapThatFailsToLoadBringsThePlayerBackToTheMenuWithANotice) {
-    std::ifstream shipped(ShippedAssetFolders().front() + "/prefab/map/prefab_map1.prefab.json");
-    const std::string map((std::istreambuf_iterator<char>(shipped)), {});
+    const auto shipped = [](const std::string& file) {
+        std::ifstream stream(ShippedAssetFolders().front() + "/" + file);
+        return std::string((std::istreambuf_iterator<char>(stream)), {});
+    };
+    const std::string mapFile = "prefab/map/prefab_map1.prefab.json";
+    const std::string seekerFile = "prefab/actors/prefab_seek1.prefab.json";
+    const std::string map = shipped(mapFile);
     // Cut short, of no map, a map without its slots, one beyond a float's reach and one whose numbers are all huge.
     const std::string far =
         std::regex_replace(map, std::regex(R"("SeekPos", "position": \[0)"), R"("SeekPos", "position": [1e39)");
     const std::string huge = std::regex_replace(map, std::regex(R"(-?\b\d+(\.\d+)?\b)"), "2147483648");
     ASSERT_NE(far, map);
+    std::vector<std::pair<std::string, std::string>> cases;
     for (const std::string& broken : {map.substr(0, map.size() / 2), std::string("{}"),
                                       std::string(R"({"components": {"prefab_map": {}}})"), far, huge}) {
-        WriteAsset("prefab/map/prefab_map1.prefab.json", broken);
+        cases.emplace_back(broken, shipped(seekerFile));
+    }
+    // A whole map whose seeker cannot be shown.
+    cases.emplace_back(map, "{");
+    for (const auto& [broken, seeker] : cases) {
+        WriteAsset(mapFile, broken);
+        WriteAsset(seekerFile, seeker);
         StartGame();
         GameConfig::instance().game_time = 5;
         Click("btn_start");
