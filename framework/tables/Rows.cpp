@@ -26,7 +26,8 @@ constexpr int kMostOrder = 9999; // Within the span of a window group.
 } // namespace
 
 bool AudioTable::Check(std::string_view where) {
-    KeepSensible(where, *this, AudioTable(), Bound<AudioTable, int>{"type", &AudioTable::type, 0, 3},
+    KeepSensible(where, *this, AudioTable(),
+                 Bound<AudioTable, int>{"type", &AudioTable::type, 0, int(AudioType::NormalMusic)},
                  Bound<AudioTable, float>{"volume", &AudioTable::volume, 0, 1});
     return true;
 }
