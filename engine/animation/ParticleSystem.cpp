@@ -1,10 +1,13 @@
 #include "engine/animation/ParticleSystem.h"
 
 #include "engine/core/RandomSource.h"
+#include "engine/core/Sensible.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/solid/ScenePass.h"
 #include "engine/scene/Transform.h"
+
+#include <limits>
 
 namespace Engine {
 
@@ -23,6 +26,17 @@ template <class T> T OverLife(const std::vector<T>& keys, float life, T neutral)
 
 REFLECT(ParticleSystem, Drawable, mesh, material, facing, count, duration, lifetime, loop, radius, angle, speed, drag,
         gravity, spin, sizes, colors, isPlaying, Play, Stop)
+
+/// Each particle costs every frame, and a life shorter than a frame would be never seen.
+void ParticleSystem::CheckValues(std::string_view where) {
+    constexpr float kAny = std::numeric_limits<float>::max();
+    KeepSensible(where, *this, ParticleSystem(),
+                 Bound<ParticleSystem, int>{"count", &ParticleSystem::count, 0, 100'000},
+                 Bound<ParticleSystem, float>{"duration", &ParticleSystem::duration, 0, kAny},
+                 Bound<ParticleSystem, float>{"lifetime", &ParticleSystem::lifetime, 0.01f, kAny},
+                 Bound<ParticleSystem, float>{"radius", &ParticleSystem::radius, 0, kAny},
+                 Bound<ParticleSystem, float>{"drag", &ParticleSystem::drag, 0, kAny});
+}
 
 void ParticleSystem::Play() {
     _isPlaying = true;

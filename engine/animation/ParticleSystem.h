@@ -19,6 +19,8 @@ enum class ParticleFacing {
 /// Nothing is simulated: where a particle is follows from its number and its age.
 class ParticleSystem final : public Drawable {
 public:
+    void CheckValues(std::string_view where) override;
+
     struct Particle {
         Mat4 localToWorld;
         Color color;

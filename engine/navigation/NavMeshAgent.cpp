@@ -1,11 +1,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/navigation/detail/NavWorld.h"
 #include "engine/navigation/detail/Route.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -21,6 +23,15 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
 }
 
 float NavMeshAgent::remainingDistance() const { return _route->length(); }
+
+/// Any speed that is not negative works; a huge one only takes the agent there at once.
+void NavMeshAgent::CheckValues(std::string_view where) {
+    using Field = Bound<NavMeshAgent, float>;
+    constexpr float kAny = std::numeric_limits<float>::max();
+    KeepSensible(where, *this, NavMeshAgent(), Field{"speed", &NavMeshAgent::speed, 0, kAny},
+                 Field{"angularSpeed", &NavMeshAgent::angularSpeed, 0, kAny},
+                 Field{"radius", &NavMeshAgent::radius, 0, kAny});
+}
 
 void NavMeshAgent::OnEnable() { NavWorld::Get().agents.push_back(this); }
 

@@ -29,6 +29,8 @@ public:
     /// Along the way; 0 without a destination.
     float remainingDistance() const;
 
+    void CheckValues(std::string_view where) override;
+
     static constexpr std::array kTransient{"isStopped"};
 
 private:

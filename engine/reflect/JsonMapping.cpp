@@ -54,7 +54,7 @@ void ReadNumbers(const Json& json, std::string_view names, std::initializer_list
     }
     for (std::size_t i = 0; float* number : numbers) {
         const Json* source = json.isObject() ? json.Find(names.substr(i, 1)) : json.isArray() ? &json.At(i) : &json;
-        *number = source ? float(source->AsNumber()) : *number;
+        *number = source ? ReadReal<float>(*source) : *number;
         ++i;
     }
 }
@@ -170,7 +170,7 @@ void ReadData(Color& value, const Json& json) {
 
 void ReadData(Mat4& value, const Json& json) {
     for (int cell = 0; cell < 16; ++cell) {
-        value[cell % 4][cell / 4] = float(json.At(fmt::format("m{}{}", cell / 4, cell % 4)).AsNumber());
+        value[cell % 4][cell / 4] = ReadReal<float>(json.At(fmt::format("m{}{}", cell / 4, cell % 4)));
     }
 }
 

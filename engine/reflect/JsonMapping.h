@@ -9,6 +9,8 @@
 #include "engine/reflect/Type.h"
 #include "engine/reflect/TypeTraits.h"
 
+#include <cmath>
+
 // Values to and from JSON. A record or an object is its public fields, then its public properties that can be set;
 // an enumerator is its name; a map's keys are texts.
 //
@@ -105,6 +107,15 @@ template <class T> T ReadInteger(const Json& json) {
     return static_cast<T>(json.AsInteger());
 }
 
+/// Refuses a number beyond the range of `T`, which would otherwise be read as infinite.
+template <class T> T ReadReal(const Json& json) {
+    const double number = json.AsNumber();
+    if (std::isfinite(number) && !std::isfinite(static_cast<T>(number))) {
+        ThrowNotA(json, TypeOf<T>());
+    }
+    return static_cast<T>(number);
+}
+
 template <class T> T ReadEnum(const Json& json) {
     const auto value = json.isText() ? ParseEnum<T>(json.AsText()) : static_cast<T>(ReadInteger<int>(json));
     if (!value || EnumName(*value).empty()) {
@@ -151,7 +162,7 @@ template <class T> void ReadJson(T& value, const Json& json, [[maybe_unused]] Js
     } else if constexpr (kind == Integer) {
         value = Detail::ReadInteger<T>(json);
     } else if constexpr (kind == Real) {
-        value = static_cast<T>(json.AsNumber());
+        value = Detail::ReadReal<T>(json);
     } else if constexpr (kind == Enum) {
         value = Detail::ReadEnum<T>(json);
     } else if constexpr (kind == Data) {

@@ -52,6 +52,10 @@ public:
     /// As in "Door (Game.DoorView)".
     std::string ToString() const override;
 
+    /// Once a template has set its values: puts the numbers that make no sense back to their defaults, naming each
+    /// under `where` (see `KeepSensible`).
+    virtual void CheckValues(std::string_view /*where*/) {}
+
 protected:
     /// Once, when the object is first active, whether the component is enabled or not. Parents come before their
     /// children, so a component can be used by others before this has run.

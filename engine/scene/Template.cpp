@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include "engine/core/Numbers.h"
+#include "engine/core/Sensible.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
 
@@ -30,6 +32,16 @@ template <class T, class F> void IfGiven(const Json& node, std::string_view key,
     }
 }
 
+/// Refuses a pose that lies beyond `kFarthest` on any axis.
+Vec3 Near(Vec3 pose) {
+    for (const float number : {pose.x, pose.y, pose.z}) {
+        if (!MakesSense(number, -kFarthest, kFarthest)) {
+            throw Error(fmt::format("{} lies beyond {}", NumberText(number), NumberText(kFarthest)));
+        }
+    }
+    return pose;
+}
+
 const Type& ComponentClass(const std::string& name) {
     const Type* type = Type::FindByAnyName(name);
     if (!type || !type->IsA(Component::StaticType())) {
@@ -41,7 +53,7 @@ const Type& ComponentClass(const std::string& name) {
 /// Builds a template's tree in two passes: all objects and components, then their values, which may name any node.
 class Builder final : private AssetLinks {
 public:
-    explicit Builder(Scene& scene) : _scene(scene) {}
+    Builder(Scene& scene, std::string_view file) : _scene(scene), _file(file) {}
 
     void Build(const std::string& name, const Json& description) {
         AddNode(description, name, nullptr, {});
@@ -142,11 +154,16 @@ private:
         IfGiven<bool>(node, "active", [&](bool active) { object.SetActive(active); });
         IfGiven<std::string>(node, "layer", [&](const std::string& layer) { object.layer(Layers::Index(layer)); });
         IfGiven<std::string>(node, "tag", [&](std::string tag) { object.tag(std::move(tag)); });
-        IfGiven<Vec3>(node, "position", [&](Vec3 position) { object.transform().localPosition(position); });
-        IfGiven<Vec3>(node, "rotation", [&](Vec3 angles) { object.transform().localEulerAngles(angles); });
-        IfGiven<Vec3>(node, "scale", [&](Vec3 scale) { object.transform().localScale(scale); });
+        IfGiven<Vec3>(node, "position", [&](Vec3 position) { object.transform().localPosition(Near(position)); });
+        IfGiven<Vec3>(node, "rotation", [&](Vec3 angles) { object.transform().localEulerAngles(Near(angles)); });
+        IfGiven<Vec3>(node, "scale", [&](Vec3 scale) { object.transform().localScale(Near(scale)); });
         for (const auto& [className, members] : ComponentsOf(node)) {
-            At(className, [&] { ReadJson(*object.GetComponent(ComponentClass(className)), members, this); });
+            At(className, [&] {
+                Component& component = *object.GetComponent(ComponentClass(className));
+                ReadJson(component, members, this);
+                component.CheckValues(
+                    fmt::format("{}: {}: {}", _file, NodeLabel(object.parent(), object.name()), className));
+            });
         }
     }
 
@@ -166,6 +183,7 @@ private:
     }
 
     Scene& _scene;
+    std::string_view _file;
     std::vector<std::pair<SceneObject*, const Json*>> _nodes; // Parents first.
     std::vector<std::shared_ptr<Template>> _bases;
     SceneObject* _current = nullptr;
@@ -173,15 +191,16 @@ private:
 
 std::shared_ptr<Asset> LoadTemplate(AssetFile& file) {
     const std::string name = file.name.substr(file.name.rfind('/') + 1);
-    return std::make_shared<Template>(name.substr(0, name.find('.')), Json::Parse(file.bytes));
+    return std::make_shared<Template>(name.substr(0, name.find('.')), Json::Parse(file.bytes), file.name);
 }
 
 const AssetLoader kLoader(".prefab.json", &Template::StaticType, &LoadTemplate);
 
 } // namespace
 
-Template::Template(const std::string& name, Json description) : _description(std::move(description)), _scene(name) {
-    Builder(_scene).Build(name, _description);
+Template::Template(const std::string& name, Json description, std::string_view file)
+    : _description(std::move(description)), _scene(name) {
+    Builder(_scene, file.empty() ? name : file).Build(name, _description);
 }
 
 } // namespace Engine

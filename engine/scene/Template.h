@@ -20,8 +20,9 @@ namespace Engine {
 /// members; one that is a `Ref` takes the path of a node, from the node that holds it ("." for that node itself).
 class Template final : public Asset {
 public:
-    /// Throws, naming the node and the member, when the description is faulty.
-    Template(const std::string& name, Json description);
+    /// Throws, naming the node and the member, when the description is faulty. A number that makes no sense to its
+    /// component is logged under `file` and read as its default.
+    Template(const std::string& name, Json description, std::string_view file = {});
 
     /// The tree that is copied. It is in no loaded scene, so none of its hooks ever run.
     SceneObject& root() const { return *_scene.roots().front(); }

@@ -32,6 +32,8 @@ public:
         return Deserialize<AudioTable>(json);
     }
 
+    bool Check(std::string_view where) override;
+
     int GetTypeId() const override { return 2; }
 
     REFLECTED

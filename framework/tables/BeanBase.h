@@ -31,6 +31,8 @@ public:
     /// For rows that refer to other tables or hold texts to translate; none of ours does.
     virtual void Resolve(const TableMap& /*_tables*/) {}
     virtual void TranslateText(const Translator& /*translator*/) {}
+    /// Puts what makes no sense back to its default, naming it under `where`; false when the row cannot stand.
+    virtual bool Check(std::string_view /*where*/) { return true; }
 
     /// As in "{ id:1,gold:500,ad:0,isAD:0,}".
     std::string ToString() const override;

@@ -19,6 +19,8 @@ public:
         return Deserialize<ShopTable>(json);
     }
 
+    bool Check(std::string_view where) override;
+
     int GetTypeId() const override { return 7; }
 
     REFLECTED

@@ -16,6 +16,9 @@ public:
 
     void Resolve(const TableMap& _tables) const;
     void TranslateText(const Translator& translator) const;
+    /// Puts what makes no sense in the rows back to its default, naming each row of `file`; drops the rows that
+    /// refuse it.
+    virtual void CheckRows(std::string_view /*file*/) {}
 
     REFLECTED
 };
@@ -56,6 +59,17 @@ public:
     Row& operator[](KeyView key) const { return Get(key); }
 
     std::vector<std::shared_ptr<BeanBase>> rows() const override { return {_dataList.begin(), _dataList.end()}; }
+
+    void CheckRows(std::string_view file) override {
+        std::erase_if(_dataList, [&](const std::shared_ptr<Row>& row) {
+            const Key& key = (*row).*kKey;
+            if (row->Check(fmt::format("{}[{}]", file, key))) {
+                return false;
+            }
+            _dataMap.erase(key);
+            return true;
+        });
+    }
 
 private:
     OrderedMap<Key, std::shared_ptr<Row>> _dataMap;

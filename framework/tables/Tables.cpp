@@ -26,7 +26,9 @@ template <class T> void Add(TableMap& tables, const Delegate<std::string(std::st
     std::string fileName;
     std::ranges::transform(name, std::back_inserter(fileName), [](char c) { return char(std::tolower(c)); });
     try {
-        tables[name] = std::make_shared<T>(loader(fileName));
+        const auto table = std::make_shared<T>(loader(fileName));
+        table->CheckRows(fileName);
+        tables[name] = table;
     } catch (const Error&) {
         Detail::RethrowAt(fileName);
     }

@@ -27,6 +27,8 @@ public:
         return Deserialize<WindowTable>(json);
     }
 
+    bool Check(std::string_view where) override;
+
     int GetTypeId() const override { return 5; }
 
 private:

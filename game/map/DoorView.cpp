@@ -1,5 +1,6 @@
 #include "game/map/DoorView.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/actors/prefab_hide.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 
+#include <limits>
+
 namespace Game {
 
 using Utilities::MathUtil;
@@ -23,6 +26,14 @@ constexpr std::size_t kNearReserved = 8; // Room made at the start, so that step
 } // namespace
 
 REFLECT(DoorView, Component, _box, _angleOffset, _lerpFactor, _speedFading, _speed, _angle, _startAngle)
+
+/// More than the whole swing left after a step would swing the leaf ever wider.
+void DoorView::CheckValues(std::string_view where) {
+    using Field = Bound<DoorView, float>;
+    KeepSensible(where, *this, DoorView(),
+                 Field{"_lerpFactor", &DoorView::_lerpFactor, 0, std::numeric_limits<float>::max()},
+                 Field{"_speedFading", &DoorView::_speedFading, 0, 1});
+}
 
 float DoorView::DirectionPointByTheLine(Vec3 point, Vec3 start, Vec3 end) {
     return float(MathUtil::Sign((point.x - start.x) * (end.z - start.z) - (point.z - start.z) * (end.x - start.x)));

@@ -13,6 +13,8 @@ namespace Game {
 /// near, and swings back. A hider who pushes it makes a noise.
 class DoorView final : public Component {
 public:
+    void CheckValues(std::string_view where) override;
+
     static constexpr float kColliderRadius = 0.8f; ///< How far beyond the leaf's reach a figure still holds it open.
 
     Delegate<void(Collider&)> COLLISION; ///< Hears every push.

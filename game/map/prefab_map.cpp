@@ -33,8 +33,13 @@ constexpr int kFirstLevelOfAllSeekers = 6;
 
 std::string Numbered(std::string_view prefab, int number) { return fmt::format("{}{}", prefab, number); }
 
+/// A match that lacks one of its figures would be won or lost by waiting.
 Ref<QV::IEntity> ShowFigure(std::string_view prefab, int look, const Ref<Transform>& parent) {
-    return qv::prefab().ShowPrefabSync(Numbered(prefab, look), parent, {});
+    const Ref<QV::IEntity> figure = qv::prefab().ShowPrefabSync(Numbered(prefab, look), parent, {});
+    if (!figure) {
+        throw Error(fmt::format("the map cannot show {}", Numbered(prefab, look)));
+    }
+    return figure;
 }
 
 /// Shows a pickup at a random walkable point, and counts it at once.

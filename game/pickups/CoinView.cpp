@@ -1,6 +1,7 @@
 #include "game/pickups/CoinView.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Sensible.h"
 #include "framework/presentation/entity/IPrefabCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/actors/prefab_player.h"
@@ -8,9 +9,20 @@
 #include "game/state/GameManager.h"
 #include "game/state/LocalKey.h"
 
+#include <limits>
+
 namespace Game {
 
 REFLECT(CoinView, Component, _shakeScaleDuration, _hideScaleDuration, Value, Collect)
+
+/// A coin worth less than nothing would take gold away.
+void CoinView::CheckValues(std::string_view where) {
+    constexpr float kAny = std::numeric_limits<float>::max();
+    KeepSensible(where, *this, CoinView(),
+                 Bound<CoinView, int>{"Value", &CoinView::Value, 0, std::numeric_limits<int>::max()},
+                 Bound<CoinView, float>{"_shakeScaleDuration", &CoinView::_shakeScaleDuration, 0, kAny},
+                 Bound<CoinView, float>{"_hideScaleDuration", &CoinView::_hideScaleDuration, 0, kAny});
+}
 
 void CoinView::Collect() {
     enabled(false);

@@ -9,6 +9,8 @@ namespace Game {
 /// The tumbling coin and its trigger. The player takes it for gold, and the seeker hears that.
 class CoinView final : public Component, public ITriggerListener {
 public:
+    void CheckValues(std::string_view where) override;
+
     float _shakeScaleDuration = 1;
     float _hideScaleDuration = 0.25f;
     int Value = 1; ///< In gold.

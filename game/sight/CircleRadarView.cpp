@@ -1,13 +1,23 @@
 #include "game/sight/CircleRadarView.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
 
 #include <cmath>
 
+#include <limits>
+
 namespace Game {
 
 REFLECT(CircleRadarView, SightMesh, _radius, _segments)
+
+/// A ring needs three sides; it is cast again every frame, so a side for each tenth of a degree is the most.
+void CircleRadarView::CheckValues(std::string_view where) {
+    KeepSensible(
+        where, *this, CircleRadarView(), Bound<CircleRadarView, int>{"_segments", &CircleRadarView::_segments, 3, 3600},
+        Bound<CircleRadarView, float>{"_radius", &CircleRadarView::_radius, 0, std::numeric_limits<float>::max()});
+}
 
 void CircleRadarView::AppendRim(std::vector<Vec3>& vertices) const {
     for (int i = 0; i < _segments; ++i) {

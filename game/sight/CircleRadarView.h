@@ -8,6 +8,8 @@ namespace Game {
 /// The disc around a seeker. Set its size before the view is enabled.
 class CircleRadarView final : public SightMesh {
 public:
+    void CheckValues(std::string_view where) override;
+
     float _radius = 3;
     int _segments = 10;
 

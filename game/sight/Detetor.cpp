@@ -1,6 +1,7 @@
 #include "game/sight/Detetor.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Sensible.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/solid/Light.h"
 #include "framework/kernel/Loom.h"
@@ -12,6 +13,7 @@
 #include "game/state/GameManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,16 @@ void Detetor::Init() {
         SightRange = light->range;
     }
     FOVRadius = GameConfig::instance().seek_angle;
+}
+
+/// Rays cost every frame: a tenth of a degree of a whole turn is the finest fan that makes sense. Half a sector
+/// opens at most all the way round.
+void Detetor::CheckValues(std::string_view where) {
+    using Field = Bound<Detetor, float>;
+    constexpr float kMostRays = 3600;
+    constexpr float kAny = std::numeric_limits<float>::max();
+    KeepSensible(where, *this, Detetor(), Field{"Points", &Detetor::Points, 0, kMostRays},
+                 Field{"FOVAngle", &Detetor::FOVAngle, 0, 180}, Field{"SightRange", &Detetor::SightRange, 0, kAny});
 }
 
 void Detetor::OnCreate() {

@@ -42,6 +42,8 @@ public:
     /// Turns a mesh inside out.
     static void InversionNormal(const MeshFilter& meshFilter);
 
+    void CheckValues(std::string_view where) override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -102,6 +102,38 @@ TEST_F(ContentTest, TheAssetsStayUnderFiveMegabytes) {
     EXPECT_LT(bytes, 5'000'000U);
 }
 
+/// Each is read as the default of its class, and named with the file, the node and the member.
+TEST_F(ContentTest, ANumberThatMakesNoSenseInATemplateIsNamedAndReadAsItsDefault) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Detetor", R"("Points": 2147483647)"},
+        {"Detetor", R"("FOVAngle": -60)"},
+        {"ParticleSystem", R"("count": 2000000000)"},
+        {"ParticleSystem", R"("lifetime": 1e-30)"},
+        {"Camera", R"("fieldOfView": 0)"},
+        {"Camera", R"("nearClipPlane": -1)"},
+        {"FrameAnim", R"("iFrameOneCount": 0)"},
+        {"FrameAnim", R"("intervalFrameCount": 2147483647)"},
+        {"Game.CircleRadarView", R"("_segments": -5)"},
+        {"Game.DoorView", R"("_speedFading": 2)"},
+    };
+    for (const auto& [component, member] : cases) {
+        WriteAsset(
+            "odd.prefab.json",
+            fmt::format(R"({{"children": [{{"name": "part", "components": {{"{}": {{{}}}}}}}]}})", component, member));
+        const auto odd = Resources::Get().Require<Template>("odd");
+        const std::string name(member.substr(1, member.find('"', 1) - 1));
+        const Type& type = *Type::FindByAnyName(std::string(component));
+        const Object& read = *odd->root().transform().Find("part")->sceneObject().GetComponent(type);
+        EXPECT_EQ(type.FindMember(name)->Get(&read).ToString(),
+                  type.FindMember(name)->Get(type.Create().get()).ToString())
+            << member;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                          R"(odd.prefab.json: node "odd/part": {}.{} = )", component, name))))
+            << member;
+        Resources::Get().Unload(*odd);
+    }
+}
+
 class LanguageContentTest : public ContentTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(LanguageContentTest, EveryTextIsTranslatedAndHasItsGlyphs) {

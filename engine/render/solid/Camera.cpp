@@ -1,5 +1,6 @@
 #include "engine/render/solid/Camera.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Screen.h"
@@ -8,9 +9,22 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
+#include <limits>
+
 namespace Engine {
 
 REFLECT(Camera, Component, fieldOfView, nearClipPlane, farClipPlane, backgroundColor, viewProjectionMatrix)
+
+/// A view needs an opening below a half turn and a near plane in front of the eye.
+void Camera::CheckValues(std::string_view where) {
+    using Field = Bound<Camera, float>;
+    constexpr float kAny = std::numeric_limits<float>::max();
+    const Camera defaults;
+    KeepSensible(where, *this, defaults, Field{"fieldOfView", &Camera::fieldOfView, 1, 179},
+                 Field{"nearClipPlane", &Camera::nearClipPlane, 0.001f, kAny});
+    // Beyond the near plane as it now stands.
+    KeepSensible(where, *this, defaults, Field{"farClipPlane", &Camera::farClipPlane, nearClipPlane, kAny});
+}
 
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);

@@ -23,6 +23,8 @@ private:
 /// Looks along its object's forward axis.
 class Camera final : public Component {
 public:
+    void CheckValues(std::string_view where) override;
+
     float fieldOfView = 60; ///< Vertical.
     float nearClipPlane = 0.5f;
     float farClipPlane = 150;

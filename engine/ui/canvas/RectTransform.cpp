@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/RectTransform.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/Layout.h"
@@ -11,6 +12,16 @@ namespace Engine {
 
 REFLECT(RectTransform, Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax,
         anchor, stretch, rect)
+
+/// As a template's pose, a rectangle lies within the farthest place.
+void RectTransform::CheckValues(std::string_view where) {
+    using Field = Bound<RectTransform, Vec2>;
+    if (!KeepSensible(where, *this, RectTransform(),
+                      Field{"anchoredPosition", &RectTransform::_anchoredPosition, -kFarthest, kFarthest},
+                      Field{"sizeDelta", &RectTransform::_sizeDelta, -kFarthest, kFarthest})) {
+        Refresh();
+    }
+}
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     auto* rect = dynamic_cast<RectTransform*>(&object.transform());

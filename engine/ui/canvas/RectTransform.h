@@ -14,6 +14,8 @@ enum Axis : int { kHorizontal, kVertical };
 ///     {"stretch": 0}      {"anchor": [0.5, 1], "anchoredPosition": [0, -80], "sizeDelta": [300, 96]}
 class RectTransform final : public Transform {
 public:
+    void CheckValues(std::string_view where) override;
+
     /// The object's rectangle, which takes the place of a plain transform if need be.
     static RectTransform& Of(SceneObject& object);
 

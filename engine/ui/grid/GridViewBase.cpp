@@ -1,5 +1,6 @@
 #include "engine/ui/grid/GridViewBase.h"
 
+#include "engine/core/Sensible.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/layout/Layout.h"
@@ -7,6 +8,20 @@
 namespace Engine {
 
 REFLECT(GridViewBase, UiComponent, columnCount, cellSize, spacing, paddingTop, paddingBottom, itemCount)
+
+/// The cells in view are counted in ints: ten thousand columns of cells no larger than the farthest place keep them so.
+void GridViewBase::CheckValues(std::string_view where) {
+    struct Defaults final : GridViewBase {
+        void SetupCellTemplate() override {}
+        void UpdateCell(SceneObject& /*cell*/, int /*index*/) override {}
+    };
+    KeepSensible(where, *this, static_cast<const GridViewBase&>(Defaults()),
+                 Bound<GridViewBase, int>{"columnCount", &GridViewBase::columnCount, 1, 10'000},
+                 Bound<GridViewBase, Vec2>{"cellSize", &GridViewBase::cellSize, 0, kFarthest},
+                 Bound<GridViewBase, Vec2>{"spacing", &GridViewBase::spacing, -kFarthest, kFarthest},
+                 Bound<GridViewBase, float>{"paddingTop", &GridViewBase::paddingTop, -kFarthest, kFarthest},
+                 Bound<GridViewBase, float>{"paddingBottom", &GridViewBase::paddingBottom, -kFarthest, kFarthest});
+}
 
 void GridViewBase::Relayout() {
     const int rows = (_itemCount + columns() - 1) / columns();

@@ -9,6 +9,8 @@ namespace Engine {
 /// `ScrollRect` on its object, whose content it sizes and fills.
 class GridViewBase : public UiComponent {
 public:
+    void CheckValues(std::string_view where) override;
+
     int columnCount = 1;
     Vec2 cellSize{100};
     Vec2 spacing{0};

@@ -27,6 +27,9 @@ public:
     void Init();
     void ClearState();
 
+private:
+    void Check() override;
+
     REFLECTED
 };
 

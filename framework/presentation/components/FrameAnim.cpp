@@ -1,14 +1,26 @@
 #include "framework/presentation/components/FrameAnim.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Sensible.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/flat/Sprite.h"
 #include "engine/scene/SceneObject.h"
+
+#include <limits>
 
 namespace QV::Comp {
 
 REFLECT(FrameAnim, Component, _image, _lSprite, iFrameOneCount, bPlayDestroy, bStopReset, delayFrameTime,
         intervalFrameCount, bStartRandom, sort, needV3Position)
+
+/// A million ticks is hours of play, and keeps the count of a pass within an int.
+void FrameAnim::CheckValues(std::string_view where) {
+    using Field = Bound<FrameAnim, int>;
+    constexpr int kMostTicks = 1'000'000;
+    KeepSensible(where, *this, FrameAnim(), Field{"iFrameOneCount", &FrameAnim::iFrameOneCount, 1, kMostTicks},
+                 Field{"delayFrameTime", &FrameAnim::delayFrameTime, 0, kMostTicks},
+                 Field{"intervalFrameCount", &FrameAnim::intervalFrameCount, 0, kMostTicks});
+}
 
 void FrameAnim::OnCreate() {
     if (bStartRandom) {

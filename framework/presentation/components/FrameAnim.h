@@ -8,6 +8,8 @@ namespace QV::Comp {
 /// Plays sprites on an image, over and over, counting in ticks of 0.016 game seconds.
 class FrameAnim final : public Component {
 public:
+    void CheckValues(std::string_view where) override;
+
     int iFrameOneCount = 5;     ///< Ticks for each frame.
     bool bPlayDestroy = false;  ///< The object is destroyed after one pass.
     bool bStopReset = false;    ///< Disabling goes back to the start.

@@ -2,6 +2,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -83,6 +85,26 @@ TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
         ASSERT_GT(glm::distance(east->transform().position(), west->transform().position()), 0.4f);
     }
     EXPECT_EQ(east->remainingDistance() + west->remainingDistance(), 0);
+}
+
+TEST_F(NavigationTest, ATemplatesAgentThatMakesNoSenseIsNamedAndReadAsTheDefault) {
+    WriteAsset("walker.prefab.json", R"({"children": [{"name": "legs", "components": {"NavMeshAgent":
+        {"speed": -2, "angularSpeed": -360, "radius": 0.5}}}]})");
+    const Ref<SceneObject> walker = Resources::Get().Require<Template>("walker")->Instantiate();
+    const auto agent = walker->transform().Find("legs")->sceneObject().GetComponent<NavMeshAgent>();
+    EXPECT_EQ(agent->speed, NavMeshAgent().speed);
+    EXPECT_EQ(agent->angularSpeed, NavMeshAgent().angularSpeed);
+    EXPECT_EQ(agent->radius, 0.5f);
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(R"(walker.prefab.json: node "walker/legs": NavMeshAgent.speed = -2)"),
+                             testing::HasSubstr("NavMeshAgent.angularSpeed = -360 makes no sense: the default 720 "
+                                                "stands")));
+    // It turns as it walks.
+    walker->transform().position({0, 0, -3});
+    ASSERT_TRUE(agent->SetDestination({0, 0, 3}));
+    RunSeconds(1);
+    EXPECT_GT(agent->transform().forward().x, 0.5f);
 }
 
 TEST_F(NavigationTest, AnAgentWithoutADestinationKeepsItsObjectOnTheMesh) {

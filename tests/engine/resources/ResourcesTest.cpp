@@ -91,6 +91,9 @@ TEST_F(ResourcesTest, AFaultyTemplateIsReportedWithItsFileAndPlace) {
         {inChild(R"("components": {"Probe": {"friends": [".", ".."]}})"), R"(friends: 1: the node ".." has no Probe)"},
         {inChild(R"("components": {"Probe": {"text": "none"}})"), R"(text: the TextAsset "none" is missing)"},
         {inChild(R"("base": "./bad")"), "depends on itself"},
+        {inChild(R"("position": [1e39, 0, 0])"), R"(node "bad/arm": position: 1E+39 is not a valid float)"},
+        {inChild(R"("scale": [1, 2147483648, 1])"), R"(node "bad/arm": scale: 2147483648 lies beyond 100000)"},
+        {inChild(R"("rotation": [0, 0, -1e6])"), R"(node "bad/arm": rotation: -1000000 lies beyond 100000)"},
     };
     for (const auto& [content, message] : cases) {
         StartEngine(); // The last engine knows the file as faulty.

@@ -121,6 +121,26 @@ TEST_F(UtilitiesTest, TablesClassesAndConfigurationPathsGoByName) {
     EXPECT_THROW(TAssembly::GetType(""), Error);
 }
 
+TEST_F(UtilitiesTest, ANumberThatMakesNoSenseInARowOrTheSettingsIsNamedAndReadAsItsDefault) {
+    AddRows("tbaudio", R"({"id": "Loud", "type": 7, "path": "a", "volume": 5}, {"id": "Soft", "volume": -0.5})");
+    AddRows("tbwindow", R"({"id": "Deep", "type": 0, "order": 2000000000, "path": "w"})");
+    WriteAsset("config/SDKConfig.asset.json",
+               R"({"type": "SDKConfig", "iDialogMaskOpacity": 300, "iClickInterval": 250})");
+    StartFramework();
+    EXPECT_EQ(SDKConfig::instance().iDialogMaskOpacity, 200);
+    EXPECT_EQ(SDKConfig::instance().iClickInterval, 250);
+    const cfg::Tables& tables = qv::config().tables();
+    EXPECT_EQ(tables.TbAudio().Get("Loud").ToString(), "{ id:Loud,des:,type:0,path:a,volume:0,interval:,}");
+    EXPECT_EQ(tables.TbAudio().Get("Soft").volume, 0);
+    EXPECT_EQ(tables.TbWindow().Get("Deep").order, 0);
+    using testing::HasSubstr;
+    EXPECT_THAT(log.TakeErrors(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("tbaudio[Loud].type = 7 makes no sense: the default 0"),
+                    HasSubstr("tbaudio[Loud].volume = 5"), HasSubstr("tbaudio[Soft].volume = -0.5"),
+                    HasSubstr("tbwindow[Deep].order = 2000000000"), HasSubstr("SDKConfig.iDialogMaskOpacity = 300")));
+}
+
 TEST_F(UtilitiesTest, ErrorsAboutStoredValuesAndRowsNameTheirSource) {
     qv::localStorage().SetObject("debugMap", "not json");
     const std::vector<std::pair<std::function<void()>, std::string>> cases{

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/kernel/config/IConfigCommon.h"
 #include "framework/kernel/events/IEventCommon.h"
 #include "framework/sdk/pay/IPayCommon.h"
 #include "game/actors/prefab_player.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -414,13 +416,53 @@ TEST_F(WindowsTest, ACellWithoutAShopRowStaysLockedAndGivesNothing) {
     EXPECT_THAT(errors, testing::Each(HasSubstr("no row for skin")));
 }
 
+/// A price below nothing, and a skin that would need no video.
+TEST_F(WindowsTest, AShopRowWhosePriceMakesNoSenseIsRefusedAndGivesNothing) {
+    WriteAsset("config/table/tbshop.json", R"([{"id": 0, "gold": 0, "ad": 0, "isAD": 0},
+        {"id": 1, "gold": -300, "ad": 0, "isAD": 0}, {"id": 2, "gold": 0, "ad": 0, "isAD": 1},
+        {"id": 3, "gold": 800, "ad": -1, "isAD": 0}])");
+    StartGame();
+    Open(Window::LayerShop);
+    for (const Ref<SceneObject>& button : Nodes("btn_shopitem")) {
+        if (const int skin = button->GetComponentInParent<prefab_shopItem>()->ID; skin == 1 || skin == 2) {
+            Click(*button);
+            RunFrames(2);
+        }
+    }
+    EXPECT_EQ(qv::pay().GetGold(), 500);
+    EXPECT_FALSE(save().playerSkin().Find(1));
+    EXPECT_FALSE(save().playerSkin().Find(2));
+    EXPECT_EQ(save().playerID(), 0);
+    EXPECT_TRUE(qv::config().tables().TbShop().GetOrDefault(3));
+    const auto errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("tbshop[1].gold = -300 makes no sense: the row is refused")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("tbshop[2].ad = 0 makes no sense")));
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(HasSubstr("tbshop["), HasSubstr("no row for skin"))));
+}
+
 TEST_F(WindowsTest, AMapThatFailsToLoadBringsThePlayerBackToTheMenuWithANotice) {
-    std::ifstream shipped(ShippedAssetFolders().front() + "/prefab/map/prefab_map1.prefab.json");
-    const std::string map((std::istreambuf_iterator<char>(shipped)), {});
-    // Cut short, of no map, and a map without its slots.
-    for (const std::string& broken :
-         {map.substr(0, map.size() / 2), std::string("{}"), std::string(R"({"components": {"prefab_map": {}}})")}) {
-        WriteAsset("prefab/map/prefab_map1.prefab.json", broken);
+    const auto shipped = [](const std::string& file) {
+        std::ifstream stream(ShippedAssetFolders().front() + "/" + file);
+        return std::string((std::istreambuf_iterator<char>(stream)), {});
+    };
+    const std::string mapFile = "prefab/map/prefab_map1.prefab.json";
+    const std::string seekerFile = "prefab/actors/prefab_seek1.prefab.json";
+    const std::string map = shipped(mapFile);
+    // Cut short, of no map, a map without its slots, one beyond a float's reach and one whose numbers are all huge.
+    const std::string far =
+        std::regex_replace(map, std::regex(R"("SeekPos", "position": \[0)"), R"("SeekPos", "position": [1e39)");
+    const std::string huge = std::regex_replace(map, std::regex(R"(-?\b\d+(\.\d+)?\b)"), "2147483648");
+    ASSERT_NE(far, map);
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const std::string& broken : {map.substr(0, map.size() / 2), std::string("{}"),
+                                      std::string(R"({"components": {"prefab_map": {}}})"), far, huge}) {
+        cases.emplace_back(broken, shipped(seekerFile));
+    }
+    // A whole map whose seeker cannot be shown.
+    cases.emplace_back(map, "{");
+    for (const auto& [broken, seeker] : cases) {
+        WriteAsset(mapFile, broken);
+        WriteAsset(seekerFile, seeker);
         StartGame();
         GameConfig::instance().game_time = 5;
         Click("btn_start");
