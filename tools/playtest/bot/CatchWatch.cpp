@@ -10,14 +10,13 @@
 #include "game/state/GameManager.h"
 #include "tools/playtest/bot/MatchView.h"
 
-#include <utility>
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Playtest {
